@@ -1,0 +1,62 @@
+#pragma once
+
+#include <Kovra/SQLite/export.h>
+
+#include <boost/filesystem/path.hpp>
+
+#include <string>
+
+struct sqlite3;
+
+namespace Kovra::SQLite
+{
+
+// One connection on a database file. Owns the connection; closes it at destruction.
+// Neither copyable nor assignable. Use from one thread.
+class KOVRA_SQLITE_API Database
+{
+public:
+    // Open flags, the values of SQLite's SQLITE_OPEN_READONLY, _READWRITE and _CREATE.
+    static constexpr int open_readonly = 0x01;
+    static constexpr int open_readwrite = 0x02;
+    static constexpr int open_create = 0x04;
+    // Read-write; a missing file is created when its folder exists.
+    static constexpr int default_open_flags = open_readwrite | open_create;
+
+    // A closed database.
+    Database();
+    // Opens path, see open(). Throws Error when it cannot be opened.
+    explicit Database(const boost::filesystem::path& path, int flags = default_open_flags);
+    ~Database();
+
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Closes first, then opens the file with the given flags (open_readwrite without
+    // open_create fails on a missing file instead of creating an empty one).
+    // Throws Error (for example code 14 SQLITE_CANTOPEN for a missing folder); the
+    // database is then closed.
+    void open(const boost::filesystem::path& path, int flags = default_open_flags);
+    // Closes when open; nothing when closed.
+    void close() noexcept;
+    bool is_open() const noexcept;
+
+    // The connection's current error code and message; a closed database gives
+    // 21 (SQLITE_MISUSE) and "database is not open".
+    int error_code() const;
+    std::string error_msg() const;
+
+    long long last_insert_rowid() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int affected_count() const;
+    // True while a transaction is open on the connection (SQLite is not in autocommit mode).
+    bool in_transaction() const;
+
+    // The raw connection, null when closed; still owned by this object.
+    sqlite3* handle() const noexcept;
+
+private:
+    sqlite3* connection_;
+};
+
+} // namespace Kovra::SQLite

@@ -1,0 +1,13 @@
+#pragma once
+
+// The whole database access library.
+#include <Kovra/SQLite/Columns.h>
+#include <Kovra/SQLite/Database.h>
+#include <Kovra/SQLite/Date_time_values.h>
+#include <Kovra/SQLite/Error.h>
+#include <Kovra/SQLite/Execute.h>
+#include <Kovra/SQLite/Optional.h>
+#include <Kovra/SQLite/Statement.h>
+#include <Kovra/SQLite/Step.h>
+#include <Kovra/SQLite/Transaction.h>
+#include <Kovra/SQLite/Values.h>

@@ -1,0 +1,62 @@
+#include <Kovra/SQLite/Statement.h>
+
+#include "Sql_text.h"
+
+#include <Kovra/SQLite/Database.h>
+#include <Kovra/SQLite/Error.h>
+
+#include <sqlite3.h>
+
+namespace Kovra::SQLite
+{
+
+Statement::Statement(Database& db) : database(&db), handle(nullptr) {}
+
+Statement::Statement(Database& db, const std::string& sql) : database(&db), handle(nullptr)
+{
+    prepare(sql);
+}
+
+Statement::~Statement()
+{
+    finalize();
+}
+
+void Statement::prepare(const std::string& sql)
+{
+    const char* end = sql.data() + sql.size();
+    const char* tail = prepare_first(*this, sql.data(), end);
+    if (!is_blank_sql(tail, end))
+    {
+        finalize();
+        throw Error(SQLITE_ERROR, "the SQL text holds more than one statement");
+    }
+}
+
+bool Statement::step()
+{
+    if (!handle)
+        throw Error(SQLITE_MISUSE, "statement is not prepared");
+    const int result = sqlite3_step(handle);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
+    throw_error(*database);
+}
+
+void Statement::reset() noexcept
+{
+    if (handle)
+        sqlite3_reset(handle);
+}
+
+void Statement::finalize() noexcept
+{
+    if (!handle)
+        return;
+    sqlite3_finalize(handle);
+    handle = nullptr;
+}
+
+} // namespace Kovra::SQLite

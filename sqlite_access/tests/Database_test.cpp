@@ -1,0 +1,112 @@
+#include "Temporary_database.h"
+
+namespace
+{
+
+using namespace Kovra::SQLite;
+
+using Sqlite_open = Temporary_database;
+
+TEST_F(Sqlite_open, creates_a_missing_file_by_default)
+{
+    Database other(folder / "new.db");
+    EXPECT_TRUE(other.is_open());
+    EXPECT_TRUE(boost::filesystem::exists(folder / "new.db"));
+}
+
+TEST_F(Sqlite_open, without_create_a_missing_file_fails_and_is_not_created)
+{
+    Database other;
+    try
+    {
+        other.open(folder / "missing.db", Database::open_readwrite);
+        FAIL() << "no error";
+    }
+    catch (const Error& error)
+    {
+        EXPECT_EQ(error.code(), 14);
+        EXPECT_STREQ(error.what(), "unable to open database file");
+    }
+    EXPECT_FALSE(other.is_open());
+    EXPECT_FALSE(boost::filesystem::exists(folder / "missing.db"));
+}
+
+TEST_F(Sqlite_open, missing_folder_fails_with_cantopen_and_leaves_the_database_closed)
+{
+    try
+    {
+        db.open(folder / "no such folder" / "x.db");
+        FAIL() << "no error";
+    }
+    catch (const Error& error)
+    {
+        EXPECT_EQ(error.code(), 14);
+        EXPECT_STREQ(error.what(), "unable to open database file");
+    }
+    EXPECT_FALSE(db.is_open());
+}
+
+TEST_F(Sqlite_open, non_ascii_path_reaches_sqlite_as_utf8)
+{
+    const auto path = folder / "Z\xC3\xBCrich \xD0\x91.db";
+    Database other(path);
+    step(other, "CREATE TABLE t(x)");
+    other.close();
+    EXPECT_TRUE(boost::filesystem::exists(path));
+    Database again(path, Database::open_readonly);
+    EXPECT_FALSE(step(again, "SELECT * FROM t"));
+}
+
+TEST_F(Sqlite_open, read_only_connection_refuses_writes)
+{
+    step(db, "CREATE TABLE t(x)");
+    Database reader(file(), Database::open_readonly);
+    try
+    {
+        step(reader, "INSERT INTO t VALUES(1)");
+        FAIL() << "no error";
+    }
+    catch (const Error& error)
+    {
+        EXPECT_EQ(error.code(), 8);
+        EXPECT_STREQ(error.what(), "attempt to write a readonly database");
+    }
+}
+
+TEST_F(Sqlite_open, close_twice_and_statements_on_a_closed_database)
+{
+    db.close();
+    db.close();
+    EXPECT_FALSE(db.is_open());
+    EXPECT_EQ(db.error_code(), 21);
+    EXPECT_EQ(db.error_msg(), "database is not open");
+    try
+    {
+        Statement statement(db, "SELECT 1");
+        FAIL() << "no error";
+    }
+    catch (const Error& error)
+    {
+        EXPECT_EQ(error.code(), 21);
+    }
+}
+
+TEST_F(Sqlite_open, counts_and_row_ids)
+{
+    step(db, "CREATE TABLE t(x)");
+    step(db, "INSERT INTO t VALUES(1), (2), (3)");
+    EXPECT_EQ(db.affected_count(), 3);
+    EXPECT_EQ(db.last_insert_rowid(), 3);
+}
+
+TEST(Sqlite_error, copies_keep_code_and_message_and_an_empty_message_stays_empty)
+{
+    const Error error(19, "UNIQUE constraint failed: t.x");
+    Error copy(0, "");
+    EXPECT_STREQ(copy.what(), "");
+    copy = error;
+    EXPECT_EQ(copy.code(), 19);
+    EXPECT_STREQ(Error(copy).what(), "UNIQUE constraint failed: t.x");
+}
+
+} // namespace
