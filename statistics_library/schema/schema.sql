@@ -162,6 +162,8 @@ CREATE INDEX Team_nation ON Team (nation_id);
 CREATE UNIQUE INDEX Race_athlete_race ON Race_athlete (race_id, athlete_id);
 CREATE INDEX Race_athlete_athlete ON Race_athlete (athlete_id);
 CREATE INDEX Race_athlete_team ON Race_athlete (team_id);
+-- The nation race list probes each race for the nation's teams.
+CREATE INDEX Race_athlete_race_team ON Race_athlete (race_id, team_id);
 CREATE UNIQUE INDEX Race_loop_race_athlete ON Race_loop (race_athlete_id, number);
 CREATE INDEX Record_athlete ON Record (athlete_id);
 CREATE INDEX Personal_data_athlete ON Personal_data (athlete_id);

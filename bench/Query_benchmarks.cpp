@@ -1,0 +1,243 @@
+// Times each query of the statistics library and, alternately in the same run, SQLite alone preparing and
+// stepping the same SQL and reading the same columns; prints each pair with its ratio and target. Usage:
+// brenvik_bench [benchmark options] DATABASE (or BRENVIK_BENCH_DB=DATABASE).
+
+#include "Bench_subjects.h"
+#include "Result_sql.h"
+#include "Sqlite_alone.h"
+
+#include <BrenvikLib/Race_analysis.h>
+#include <BrenvikLib/Race_details.h>
+#include <BrenvikLib/Race_queries.h>
+#include <BrenvikLib/Scoring_rules.h>
+#include <BrenvikLib/Season_statistics.h>
+#include <Kovra/SQLite/SQLite.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace
+{
+
+using Query_run = std::function<void()>;
+
+struct Query_pair
+{
+    std::string name;
+    double target_ms; // the library call's time limit
+    Query_run library;
+    Query_run sqlite_alone;
+};
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0.0 : samples[samples.size() / 2];
+}
+
+double time_ms(const Query_run& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The library call and SQLite alone, run alternately in one benchmark so that both meet the same load
+// of the machine; the counters give the median time of each and their ratio.
+void register_pair(const Query_pair& pair, std::map<std::string, std::pair<double, double>>* medians)
+{
+    benchmark::RegisterBenchmark(pair.name.c_str(),
+                                 [pair, medians](benchmark::State& state)
+                                 {
+                                     std::vector<double> library;
+                                     std::vector<double> alone;
+                                     for (auto _ : state)
+                                     {
+                                         library.push_back(time_ms(pair.library));
+                                         alone.push_back(time_ms(pair.sqlite_alone));
+                                     }
+                                     const double library_ms = median(library);
+                                     const double alone_ms = median(alone);
+                                     state.counters["library_ms"] = library_ms;
+                                     state.counters["sqlite_ms"] = alone_ms;
+                                     state.counters["ratio"] = alone_ms > 0 ? library_ms / alone_ms : 0.0;
+                                     (*medians)[pair.name] = {library_ms, alone_ms};
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+}
+
+template <typename Query> Query_run race_list(Query query)
+{
+    return [query]
+    {
+        std::vector<Race> races;
+        Races_statistics statistics;
+        query(&races, &statistics);
+        benchmark::DoNotOptimize(races.data());
+    };
+}
+
+// The two statements of the race details, as the library runs them.
+void race_details_sql(Sqlite_alone& alone, int race_id)
+{
+    alone.run(Brenvik::Result_sql::race_competition, race_id);
+    alone.run(Brenvik::Result_sql::race_results, race_id);
+}
+
+std::vector<Query_pair> race_list_pairs(Kovra::SQLite::Database& db, Sqlite_alone& alone,
+                                        const Bench_subjects& s)
+{
+    const Race_filter any;
+    const Race_filter custom = s.custom_filter;
+    const std::vector<Person> compared = s.compared;
+    const boost::optional<Date_period> no_period;
+    return {
+        {"athlete_races", 50.0,
+         race_list([&db, s, any](auto races, auto statistics)
+                   { get_athlete_races_impl(db, s.athlete_id, any, races, statistics); }),
+         [&alone, sql = athlete_races_sql(s.athlete_id, any)] { alone.run(sql); }},
+        {"nation_races", 50.0,
+         race_list([&db, s, any](auto races, auto statistics)
+                   { get_nation_races_impl(db, s.nation_id, any, races, statistics); }),
+         [&alone, sql = nation_races_sql(s.nation_id, any)] { alone.run(sql); }},
+        {"event_races", 50.0,
+         race_list([&db, s, any](auto races, auto statistics)
+                   { get_event_races_impl(db, s.event_id, any, races, statistics); }),
+         [&alone, sql = event_races_sql(s.event_id, any)] { alone.run(sql); }},
+        {"custom_races", 50.0,
+         race_list([&db, custom](auto races, auto statistics)
+                   { get_custom_races_impl(db, custom, races, statistics); }),
+         [&alone, sql = custom_races_sql(custom)] { alone.run(sql); }},
+        {"compare_races", 50.0,
+         race_list(
+             [&db, compared, any, no_period](auto races, auto statistics)
+             { get_compare_races_impl(db, compared, any, no_period, compare_mode_any, races, statistics); }),
+         [&alone, sql = compare_races_sql(compared, any, no_period, compare_mode_any)] { alone.run(sql); }},
+    };
+}
+
+std::vector<Query_pair> result_pairs(Kovra::SQLite::Database& db, Sqlite_alone& alone, int race_id,
+                                     const std::string& suffix)
+{
+    return {
+        {"race_details" + suffix, 50.0,
+         [&db, race_id]
+         {
+             Race_details details;
+             get_race_details_impl(db, race_id, &details);
+             benchmark::DoNotOptimize(details.athletes.data());
+         },
+         [&alone, race_id] { race_details_sql(alone, race_id); }},
+        // The analysis completes the details it relies on: timed together, against their statements.
+        {"race_analysis" + suffix, 50.0,
+         [&db, race_id]
+         {
+             Race_details details;
+             get_race_details_impl(db, race_id, &details);
+             get_race_analysis_impl(db, race_id, &details);
+             benchmark::DoNotOptimize(details.athletes.data());
+         },
+         [&alone, race_id] { race_details_sql(alone, race_id); }},
+    };
+}
+
+// Every statement the standings run: the season's races, then the race details of each.
+Query_pair season_pair(Kovra::SQLite::Database& db, Sqlite_alone& alone,
+                       const Season_statistics_filter& season)
+{
+    Race_filter filter;
+    get_level_ids(season.season, season.level_id, season.age_class_id, &filter.level_ids);
+    filter.seasons = {season.season};
+    filter.age_class_ids = {season.age_class_id};
+    const std::string races_sql = custom_races_sql(filter);
+    std::vector<int> race_ids;
+    for (const int id : alone.ints(races_sql))
+        race_ids.push_back(id);
+    // A mixed relay is built for both genders, so its details run twice.
+    std::vector<int> mixed_ids = alone.ints(races_sql + " AND Race.gender_id = 3");
+    race_ids.insert(race_ids.end(), mixed_ids.begin(), mixed_ids.end());
+    return {"season_standings", 250.0,
+            [&db, season]
+            {
+                Season_statistics statistics;
+                get_season_statistics_impl(db, season, &statistics);
+                benchmark::DoNotOptimize(statistics.men_athletes.data());
+            },
+            [&alone, races_sql, race_ids]
+            {
+                alone.run(races_sql);
+                for (const int id : race_ids)
+                    race_details_sql(alone, id);
+            }};
+}
+
+void print_ratios(const std::vector<Query_pair>& pairs,
+                  const std::map<std::string, std::pair<double, double>>& medians)
+{
+    std::printf("\n%-22s %12s %12s %8s %10s  %s\n", "query", "library ms", "SQLite ms", "ratio", "target ms",
+                "verdict");
+    for (const auto& pair : pairs)
+    {
+        const auto found = medians.find(pair.name);
+        if (found == medians.end())
+            continue; // filtered out
+        const double library = found->second.first;
+        const double alone = found->second.second;
+        const double ratio = alone > 0 ? library / alone : 0.0;
+        const bool met = ratio <= 1.3 && library < pair.target_ms;
+        std::printf("%-22s %12.3f %12.3f %8.2f %10.0f  %s\n", pair.name.c_str(), library, alone, ratio,
+                    pair.target_ms, met ? "ok" : "MISSED (needs ratio <= 1.30 and the target)");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const char* from_environment = std::getenv("BRENVIK_BENCH_DB");
+    const std::string path = argc > 1 ? argv[1] : (from_environment ? from_environment : "");
+    if (path.empty())
+    {
+        std::cerr << "Usage: brenvik_bench [benchmark options] DATABASE (or BRENVIK_BENCH_DB=DATABASE)\n";
+        return 2;
+    }
+    try
+    {
+        Kovra::SQLite::Database db(path, Kovra::SQLite::Database::open_readonly);
+        Sqlite_alone alone(path);
+        const Bench_subjects subjects = find_bench_subjects(alone);
+
+        std::vector<Query_pair> pairs = race_list_pairs(db, alone, subjects);
+        for (auto& pair : result_pairs(db, alone, subjects.race_id, ""))
+            pairs.push_back(std::move(pair));
+        for (auto& pair : result_pairs(db, alone, subjects.relay_race_id, "_relay"))
+            pairs.push_back(std::move(pair));
+        pairs.push_back(season_pair(db, alone, subjects.season));
+        std::map<std::string, std::pair<double, double>> medians;
+        for (const auto& pair : pairs)
+            register_pair(pair, &medians);
+
+        benchmark::RunSpecifiedBenchmarks();
+        print_ratios(pairs, medians);
+        std::printf("(race %d, relay %d, athlete %d, nation %d, event %d, World Cup season %d)\n",
+                    subjects.race_id, subjects.relay_race_id, subjects.athlete_id, subjects.nation_id,
+                    subjects.event_id, subjects.season.season);
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "brenvik_bench: " << error.what() << '\n';
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <BrenvikLib/Record_types.h>
+#include <BrenvikLib/Season_records.h>
+#include <BrenvikLib/export.h>
+
+namespace Kovra::SQLite
+{
+class Database;
+}
+
+// The season overview of a season, cup level (3 World Cup, 5 European Cup) and age class: the races of
+// the levels that make up the cup's standings, by gender in date order (a mixed relay in both lists),
+// and the rows of athletes and nations with their result in every race and their season totals, each
+// score type ranked 1, 2, ... by season points, then by the number of wins, second places and so on
+// in the score type's competitions. A combination without standings leaves `*statistics` unchanged.
+// Precondition: the six lists of `*statistics` are empty. Throws Kovra::SQLite::Error on a database
+// failure; the lists filled so far stay, the rows of the gender being built without totals or ranks.
+BRENVIKLIB_API void get_season_statistics_impl(Kovra::SQLite::Database& database,
+                                               const Season_statistics_filter& filter,
+                                               Season_statistics* statistics);

@@ -1,0 +1,220 @@
+#include <BrenvikLib/Race_analysis.h>
+
+#include "Race_details_rows.h"
+#include "Result_sql.h"
+
+#include <BrenvikLib/Scoring_rules.h>
+#include <Kovra/SQLite/SQLite.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+namespace
+{
+
+// One row being ranked: an athlete, a relay member or a team.
+struct Row
+{
+    std::vector<Loop_result>* loops;
+    Result_totals* totals;
+};
+
+template <typename Result> Row row_of(Result& result)
+{
+    return Row{&result.loops, &result.totals};
+}
+
+// A time kind's fields in a loop and in the totals (the cumulative kind has no total).
+struct Time_kind
+{
+    Optional_time Loop_result::*loop_time;
+    Optional_rank Loop_result::*loop_rank;
+    Optional_time Result_totals::*total_time;
+    Optional_rank Result_totals::*total_rank;
+};
+
+const Time_kind cumulative{&Loop_result::cumulative_time, &Loop_result::cumulative_rank, nullptr, nullptr};
+const Time_kind total_kinds[] = {
+    {&Loop_result::loop_time, &Loop_result::loop_rank, &Result_totals::loop_time, &Result_totals::loop_rank},
+    {&Loop_result::course_time, &Loop_result::course_rank, &Result_totals::course_time,
+     &Result_totals::course_rank},
+    {&Loop_result::range_time, &Loop_result::range_rank, &Result_totals::range_time,
+     &Result_totals::range_rank},
+    {&Loop_result::shooting_time, &Loop_result::shooting_rank, &Result_totals::shooting_time,
+     &Result_totals::shooting_rank},
+};
+
+// From the first loop without a loop time on, the cumulative times are empty.
+void set_cumulative_times(std::vector<Loop_result>& loops, const Optional_time& base)
+{
+    boost::posix_time::time_duration sum = base.value_or(boost::posix_time::time_duration(0, 0, 0));
+    bool valid = true;
+    for (auto& loop : loops)
+    {
+        if (valid && loop.loop_time)
+            sum += *loop.loop_time;
+        else
+            valid = false;
+        loop.cumulative_time = valid ? Optional_time(sum) : Optional_time();
+    }
+}
+
+// A missing loop or course time empties the total; a missing range or shooting time only when the
+// loop ends at a shooting (prone or standing).
+void set_totals(int competition_id, const std::vector<Loop_result>& loops, Result_totals& totals)
+{
+    for (std::size_t k = 0; k < std::size(total_kinds); ++k)
+    {
+        const Time_kind& kind = total_kinds[k];
+        const bool shooting_kind = k >= 2;
+        Optional_time total = boost::posix_time::time_duration(0, 0, 0);
+        for (const auto& loop : loops)
+        {
+            const Optional_time& time = loop.*kind.loop_time;
+            if (time)
+                *total += *time;
+            else if (!shooting_kind || Brenvik::is_shooting_loop(competition_id, loop.number))
+            {
+                total.reset();
+                break;
+            }
+        }
+        totals.*kind.total_time = total;
+    }
+}
+
+struct Ranked
+{
+    Row row;
+    const Optional_time* time;
+    Optional_rank* rank;
+};
+
+// Sorts `rows` by time, rows without the time last (stable), and ranks the rows that have it.
+template <typename Field_of> void rank_rows(std::vector<Row>& rows, Field_of field_of)
+{
+    std::vector<Ranked> ranked;
+    ranked.reserve(rows.size());
+    for (const Row& row : rows)
+    {
+        const auto field = field_of(row);
+        ranked.push_back(Ranked{row, field.first, field.second});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& a, const Ranked& b)
+                     {
+                         const bool has_a = a.time && *a.time;
+                         const bool has_b = b.time && *b.time;
+                         if (has_a != has_b)
+                             return has_a;
+                         return has_a && **a.time < **b.time;
+                     });
+    for (std::size_t k = 0; k < ranked.size(); ++k)
+    {
+        rows[k] = ranked[k].row;
+        if (ranked[k].time && *ranked[k].time && ranked.front().time && *ranked.front().time)
+            *ranked[k].rank =
+                std::make_pair(static_cast<int>(k) + 1, **ranked[k].time - **ranked.front().time);
+    }
+}
+
+void rank_loop(std::vector<Row>& rows, int number, const Time_kind& kind)
+{
+    rank_rows(rows,
+              [&](const Row& row) -> std::pair<const Optional_time*, Optional_rank*>
+              {
+                  Loop_result* loop = find_loop(*row.loops, number);
+                  if (!loop)
+                      return {nullptr, nullptr};
+                  return {&(loop->*kind.loop_time), &(loop->*kind.loop_rank)};
+              });
+}
+
+void rank_loops(std::vector<Row>& rows, int number)
+{
+    rank_loop(rows, number, cumulative);
+    for (const auto& kind : total_kinds)
+        rank_loop(rows, number, kind);
+}
+
+void rank_totals(std::vector<Row>& rows)
+{
+    for (const auto& kind : total_kinds)
+        rank_rows(rows,
+                  [&](const Row& row) -> std::pair<const Optional_time*, Optional_rank*> {
+                      return {&(row.totals->*kind.total_time), &(row.totals->*kind.total_rank)};
+                  });
+}
+
+void analyse_individual(int competition_id, std::vector<Athlete_result>& athletes)
+{
+    std::vector<Row> rows;
+    for (auto& athlete : athletes)
+    {
+        set_cumulative_times(athlete.loops, athlete.start_time);
+        set_totals(competition_id, athlete.loops, athlete.totals);
+        rows.push_back(row_of(athlete));
+    }
+    const int loop_count = static_cast<int>(athletes.front().loops.size());
+    for (int number = 1; number <= loop_count; ++number)
+        rank_loops(rows, number);
+    rank_totals(rows);
+}
+
+// The team loops take the times of the members who ran them.
+void copy_member_times(Team_result& team)
+{
+    for (const auto& member : team.members)
+        for (const auto& loop : member.loops)
+            if (Loop_result* team_loop = find_loop(team.loops, loop.number))
+            {
+                team_loop->loop_time = loop.loop_time;
+                team_loop->course_time = loop.course_time;
+                team_loop->range_time = loop.range_time;
+                team_loop->shooting_time = loop.shooting_time;
+            }
+}
+
+void analyse_relay(int competition_id, std::vector<Team_result>& teams)
+{
+    std::vector<Row> members;
+    std::vector<Row> team_rows;
+    std::map<int, std::vector<Row>> legs; // by the number of the member's first loop
+    for (auto& team : teams)
+    {
+        copy_member_times(team);
+        set_cumulative_times(team.loops, team.start_time);
+        set_totals(competition_id, team.loops, team.totals);
+        for (auto& member : team.members)
+        {
+            set_cumulative_times(member.loops, Optional_time());
+            set_totals(competition_id, member.loops, member.totals);
+            members.push_back(row_of(member));
+            if (!member.loops.empty())
+                legs[member.loops.front().number].push_back(row_of(member));
+        }
+        team_rows.push_back(row_of(team));
+    }
+    const int loop_count = static_cast<int>(teams.front().loops.size());
+    for (int number = 1; number <= loop_count; ++number)
+    {
+        rank_loops(members, number);
+        rank_loops(team_rows, number);
+    }
+    for (auto& leg : legs)
+        rank_totals(leg.second);
+    rank_totals(team_rows);
+}
+
+} // namespace
+
+void get_race_analysis_impl(Kovra::SQLite::Database& database, int race_id, Race_details* details)
+{
+    Kovra::SQLite::Statement competition(database, Brenvik::Result_sql::race_competition);
+    const int competition_id = Brenvik::read_competition_id(competition, race_id);
+    if (!details->teams.empty())
+        analyse_relay(competition_id, details->teams);
+    else if (!details->athletes.empty())
+        analyse_individual(competition_id, details->athletes);
+}

@@ -1,0 +1,131 @@
+#include <BrenvikLib/Race_details.h>
+
+#include "Race_details_rows.h"
+#include "Result_sql.h"
+
+#include <BrenvikLib/Scoring_rules.h>
+#include <Kovra/SQLite/SQLite.h>
+
+#include <algorithm>
+
+namespace
+{
+
+// The athlete or team the next loop rows belong to.
+Athlete_result& current_row(Race_details& details)
+{
+    return details.teams.empty() ? details.athletes.back() : details.teams.back().members.back();
+}
+
+void read_result_rows(Kovra::SQLite::Statement& statement, int race_id, int competition_id,
+                      Race_details& details)
+{
+    Kovra::SQLite::Step step(statement);
+    Brenvik::bind_int(statement, 1, race_id);
+    int last_team_id = -1;
+    int last_athlete_id = -1;
+    while (step())
+    {
+        bool new_team = false;
+        const boost::optional<int> team_id = Brenvik::read_result_team_id(statement);
+        if (team_id && *team_id != last_team_id)
+        {
+            last_team_id = *team_id;
+            details.teams.push_back(Brenvik::read_result_team(statement));
+            new_team = true; // a new team always starts a new member list
+        }
+        int athlete_id = 0;
+        Brenvik::read_int(statement, 0, &athlete_id);
+        if (new_team || athlete_id != last_athlete_id)
+        {
+            last_athlete_id = athlete_id;
+            auto& list = details.teams.empty() ? details.athletes : details.teams.back().members;
+            list.push_back(Brenvik::read_result_athlete(statement));
+        }
+        Loop_result loop = Brenvik::read_result_loop(statement);
+        Brenvik::set_shooting_figures(competition_id, &loop);
+        current_row(details).loops.push_back(std::move(loop));
+    }
+}
+
+int first_loop_number(const Athlete_result& member)
+{
+    return member.loops.empty() ? 0 : member.loops.front().number;
+}
+
+// Team loops from the members' loops: one per number, ascending, with the shooting figures of the
+// member who ran it (the later member's where two ran the same number).
+void complete_team(int competition_id, Team_result& team)
+{
+    for (auto& member : team.members)
+        Brenvik::add_shooting_totals(competition_id, member.loops, &member.totals);
+    std::stable_sort(team.members.begin(), team.members.end(),
+                     [](const Athlete_result& a, const Athlete_result& b)
+                     { return first_loop_number(a) < first_loop_number(b); });
+    for (const auto& member : team.members)
+        for (const auto& loop : member.loops)
+            if (!find_loop(team.loops, loop.number))
+            {
+                team.loops.emplace_back();
+                team.loops.back().number = loop.number;
+            }
+    std::stable_sort(team.loops.begin(), team.loops.end(),
+                     [](const Loop_result& a, const Loop_result& b) { return a.number < b.number; });
+    for (const auto& member : team.members)
+        for (const auto& loop : member.loops)
+        {
+            Loop_result* team_loop = find_loop(team.loops, loop.number);
+            team_loop->shots = loop.shots;
+            team_loop->hits = loop.hits;
+            team_loop->misses = loop.misses;
+            team_loop->penalty_loops = loop.penalty_loops;
+            team_loop->extra_rounds = loop.extra_rounds;
+        }
+    Brenvik::add_shooting_totals(competition_id, team.loops, &team.totals);
+}
+
+void complete_details(int competition_id, Race_details& details)
+{
+    for (auto& team : details.teams)
+        complete_team(competition_id, team);
+    for (auto& athlete : details.athletes)
+        Brenvik::add_shooting_totals(competition_id, athlete.loops, &athlete.totals);
+
+    std::size_t loop_count = 0;
+    if (!details.teams.empty())
+        loop_count = details.teams.front().loops.size();
+    else if (!details.athletes.empty())
+        loop_count = details.athletes.front().loops.size();
+    for (std::size_t i = 0; i < loop_count; ++i)
+        details.shooting_position_ids.push_back(
+            shooting_position_id(competition_id, static_cast<int>(i) + 1));
+    details.has_start_time_gap = has_start_time_gap(competition_id);
+}
+
+} // namespace
+
+const Loop_result* find_loop(const std::vector<Loop_result>& loops, int number)
+{
+    // Loops are usually numbered 1, 2, ... in order: try the matching position first.
+    const auto position = static_cast<std::size_t>(number) - 1;
+    if (number >= 1 && position < loops.size() && loops[position].number == number)
+        return &loops[position];
+    for (const auto& loop : loops)
+        if (loop.number == number)
+            return &loop;
+    return nullptr;
+}
+
+Loop_result* find_loop(std::vector<Loop_result>& loops, int number)
+{
+    return const_cast<Loop_result*>(find_loop(static_cast<const std::vector<Loop_result>&>(loops), number));
+}
+
+void get_race_details_impl(Kovra::SQLite::Database& database, int race_id, Race_details* details)
+{
+    Kovra::SQLite::Statement competition(database, Brenvik::Result_sql::race_competition);
+    Kovra::SQLite::Statement results(database, Brenvik::Result_sql::race_results);
+    const int competition_id = Brenvik::read_competition_id(competition, race_id);
+    read_result_rows(results, race_id, competition_id, *details);
+    complete_details(competition_id, *details);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <BrenvikLib/Race_details.h>
+
+namespace Kovra::SQLite
+{
+class Statement;
+}
+
+// Readers of the race results statement and the shooting figures of its rows (internal).
+namespace Brenvik
+{
+
+// Binds an int to parameter `index` (1-based); throws Kovra::SQLite::Error when SQLite refuses it.
+void bind_int(Kovra::SQLite::Statement& statement, int index, int value);
+void read_int(Kovra::SQLite::Statement& statement, int column, int* value);
+
+// Runs the prepared race competition statement: the race's competition id, or -1 when the race has
+// no Race row.
+int read_competition_id(Kovra::SQLite::Statement& statement, int race_id);
+
+// Columns of the current row of the race results statement.
+boost::optional<int> read_result_team_id(Kovra::SQLite::Statement& statement);
+Team_result read_result_team(Kovra::SQLite::Statement& statement);       // team, bib, start, rank, finish
+Athlete_result read_result_athlete(Kovra::SQLite::Statement& statement); // without loops
+Loop_result read_result_loop(Kovra::SQLite::Statement& statement);       // times and misses only
+
+// Shots, hits, penalty loops and extra rounds of a loop from its misses; all empty when the misses
+// are, or when the competition is unknown (never negative).
+void set_shooting_figures(int competition_id, Loop_result* loop);
+
+// Whether loop `number` ends at a shooting (prone or standing) in that competition.
+bool is_shooting_loop(int competition_id, int number);
+
+// Adds the shooting figures of `loops` to `*totals`. A shooting loop (prone or standing) without
+// misses empties all five shooting totals.
+void add_shooting_totals(int competition_id, const std::vector<Loop_result>& loops, Result_totals* totals);
+
+} // namespace Brenvik

@@ -1,0 +1,259 @@
+#include "Season_standings.h"
+
+#include <BrenvikLib/Race_details.h>
+#include <BrenvikLib/Scoring_rules.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Brenvik
+{
+namespace
+{
+
+// A nation's athletes in one individual race, for the nations' overall score.
+struct Nations_cup_entry
+{
+    Nation nation;
+    std::vector<std::pair<Person, int>> athletes; // with their ranks
+};
+
+bool contains(const std::vector<int>& ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Rows by id; a missing row is appended with one empty entry per race.
+template <typename Row> class Row_index
+{
+public:
+    Row_index(std::vector<Row>* rows, std::size_t race_count) : rows(rows), race_count(race_count)
+    {
+        for (std::size_t i = 0; i < rows->size(); ++i)
+            positions.emplace(id_of((*rows)[i]), i);
+    }
+
+    template <typename Init> Row& find_or_add(int id, Init init)
+    {
+        const auto found = positions.emplace(id, rows->size());
+        if (!found.second)
+            return (*rows)[found.first->second];
+        rows->emplace_back();
+        Row& row = rows->back();
+        init(row);
+        row.races.resize(race_count);
+        return row;
+    }
+
+private:
+    static int id_of(const Season_athlete& row) { return row.person.id; }
+    static int id_of(const Season_nation& row) { return row.nation.id; }
+
+    std::vector<Row>* rows;
+    std::size_t race_count;
+    std::unordered_map<int, std::size_t> positions;
+};
+
+class Accumulator
+{
+public:
+    Accumulator(const Season_key& key, const std::vector<Race>& races, std::vector<Season_athlete>* athletes,
+                std::vector<Season_nation>* nations)
+        : key(key), athlete_rows(athletes, races.size()), nation_rows(nations, races.size())
+    {
+        get_score_type_ids(key.season, key.level_id, key.age_class_id, &score_type_ids);
+        get_athletes_score_type_ids(key.season, key.level_id, key.age_class_id, &athletes_score_type_ids);
+        get_nations_score_type_ids(key.season, key.level_id, key.age_class_id, &nations_score_type_ids);
+    }
+
+    // Race `index` of the list, with its results.
+    void add_race(std::size_t index, const Race& race, const Race_details& details, Season_races_info& info);
+
+private:
+    int points_of(int score_type_id, int rank) const
+    {
+        return points(key.season, key.level_id, key.age_class_id, score_type_id, race->competition.id, rank,
+                      starters);
+    }
+    bool in_area(int rank) const
+    {
+        return in_points_area(race->event.season, race->event.level.id, race->age_class.id,
+                              race->competition.id, rank);
+    }
+    Season_athlete& athlete_row(const Athlete_result& result);
+    Season_nation& nation_row(const Nation& nation);
+    void add_shooting(Season_athlete& row, const Athlete_result& result) const;
+    void add_team(const Team_result& team);
+    void add_athlete(const Athlete_result& athlete, std::vector<Nations_cup_entry>& nations_cup);
+    void add_nations_cup(std::vector<Nations_cup_entry>& nations_cup);
+
+    Season_key key;
+    Row_index<Season_athlete> athlete_rows;
+    Row_index<Season_nation> nation_rows;
+    std::vector<int> score_type_ids;
+    std::vector<int> athletes_score_type_ids;
+    std::vector<int> nations_score_type_ids;
+
+    // The race being added.
+    std::size_t race_index = 0;
+    const Race* race = nullptr;
+    const std::vector<int>* race_score_type_ids = nullptr;
+    int starters = 0;
+};
+
+int count_starters(const Race_details& details)
+{
+    const auto classified = [](const auto& row) { return row.rank && *row.rank <= 1000; };
+    if (!details.teams.empty())
+        return static_cast<int>(std::count_if(details.teams.begin(), details.teams.end(), classified));
+    return static_cast<int>(std::count_if(details.athletes.begin(), details.athletes.end(), classified));
+}
+
+void Accumulator::add_race(std::size_t index, const Race& added, const Race_details& details,
+                           Season_races_info& info)
+{
+    race_index = index;
+    race = &added;
+    std::vector<int> counting;
+    for (const int score_type_id : score_type_ids)
+        if (points(key.season, key.level_id, key.age_class_id, score_type_id, added.competition.id, 1, 1) >=
+            0)
+            counting.push_back(score_type_id);
+    info.score_type_ids.push_back(std::move(counting));
+    info.competition_ids.push_back(added.competition.id);
+    race_score_type_ids = &info.score_type_ids.back();
+    starters = count_starters(details);
+
+    for (const auto& team : details.teams)
+        if (team.rank)
+            add_team(team);
+    std::vector<Nations_cup_entry> nations_cup;
+    for (const auto& athlete : details.athletes)
+        if (athlete.rank)
+            add_athlete(athlete, nations_cup);
+    add_nations_cup(nations_cup);
+}
+
+Season_athlete& Accumulator::athlete_row(const Athlete_result& result)
+{
+    Season_athlete& row = athlete_rows.find_or_add(result.person.id, [&](Season_athlete& added)
+                                                   { added.person = result.person; });
+    row.nation = result.race_nation;
+    return row;
+}
+
+Season_nation& Accumulator::nation_row(const Nation& nation)
+{
+    return nation_rows.find_or_add(nation.id, [&](Season_nation& added) { added.nation = nation; });
+}
+
+void Accumulator::add_shooting(Season_athlete& row, const Athlete_result& result) const
+{
+    const int competition_id = race->competition.id;
+    for (const auto& loop : result.loops)
+        if (loop.misses)
+            row.total.shooting.add(competition_id, shooting_position_id(competition_id, loop.number),
+                                   loop.misses);
+}
+
+// A relay gives its nation the team's result and points, and its members of the gender the team's rank
+// and their own shooting, without points.
+void Accumulator::add_team(const Team_result& team)
+{
+    const int rank = *team.rank;
+    if (!nations_score_type_ids.empty())
+    {
+        Season_nation& row = nation_row(team.team.nation);
+        row.total.ranks_statistics.add(rank, in_area(rank), race->competition.id);
+        Season_race& entry = row.races[race_index];
+        entry.add_rank(rank);
+        for (const int score_type_id : *race_score_type_ids)
+            if (contains(nations_score_type_ids, score_type_id))
+                entry.set_points(score_type_id, {points_of(score_type_id, rank), true});
+    }
+    for (const auto& member : team.members)
+    {
+        if (member.person.gender.id != key.gender_id)
+            continue;
+        Season_athlete& row = athlete_row(member);
+        row.total.ranks_statistics.add(rank, in_area(rank), race->competition.id);
+        row.races[race_index].add_rank(rank);
+        add_shooting(row, member);
+    }
+}
+
+void Accumulator::add_athlete(const Athlete_result& athlete, std::vector<Nations_cup_entry>& nations_cup)
+{
+    const int rank = *athlete.rank;
+    Season_athlete& row = athlete_row(athlete);
+    row.total.ranks_statistics.add(rank, in_area(rank), race->competition.id);
+    Season_race& entry = row.races[race_index];
+    entry.add_rank(rank);
+    add_shooting(row, athlete);
+    for (const int score_type_id : *race_score_type_ids)
+    {
+        if (score_type_id == 7)
+        {
+            auto found = std::find_if(nations_cup.begin(), nations_cup.end(),
+                                      [&](const Nations_cup_entry& e)
+                                      { return e.nation.id == athlete.race_nation.id; });
+            if (found == nations_cup.end())
+                found = nations_cup.insert(nations_cup.end(), Nations_cup_entry{athlete.race_nation, {}});
+            found->athletes.emplace_back(athlete.person, rank);
+        }
+        else if (contains(athletes_score_type_ids, score_type_id))
+        {
+            const int p = athlete.points_hint ? *athlete.points_hint : points_of(score_type_id, rank);
+            entry.set_points(score_type_id, {p, true});
+        }
+    }
+}
+
+// The best three athletes of each nation by rank score for it.
+void Accumulator::add_nations_cup(std::vector<Nations_cup_entry>& nations_cup)
+{
+    for (auto& nation_entry : nations_cup)
+    {
+        Season_nation& row = nation_row(nation_entry.nation);
+        row.total.ranks_statistics.add(boost::none, false, race->competition.id);
+        auto& athletes = nation_entry.athletes;
+        std::stable_sort(athletes.begin(), athletes.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+        Season_race& entry = row.races[race_index];
+        int sum = 0;
+        for (std::size_t k = 0; k < athletes.size() && k < 3; ++k)
+        {
+            const Person& person = athletes[k].first;
+            const int rank = athletes[k].second;
+            entry.add_rank(rank);
+            const int p = points_of(7, rank);
+            sum += p;
+            entry.nc_athletes().emplace_back(person, p, rank);
+            if (p > 0)
+                row.total.add_nc_athlete(person, p);
+        }
+        entry.set_points(7, {sum, true});
+    }
+}
+
+} // namespace
+
+void accumulate_season_standings(Kovra::SQLite::Database& database, const Season_key& key,
+                                 const std::vector<Race>& races, std::vector<Season_athlete>* athletes,
+                                 std::vector<Season_nation>* nations)
+{
+    Accumulator accumulator(key, races, athletes, nations);
+    Season_races_info info;
+    for (std::size_t i = 0; i < races.size(); ++i)
+    {
+        Race_details details;
+        get_race_details_impl(database, races[i].id, &details);
+        accumulator.add_race(i, races[i], details, info);
+    }
+    for (auto& row : *athletes)
+        set_athlete_totals(key, info, row);
+    for (auto& row : *nations)
+        set_nation_totals(key, info, row);
+}
+
+} // namespace Brenvik

@@ -1,0 +1,299 @@
+#include "Result_cases.h"
+
+#include <BrenvikLib/Season_statistics.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace
+{
+
+using namespace Result_cases;
+using boost::optional;
+using Brenvik::Testing::Fixture_database;
+
+class SeasonStatistics : public testing::Test
+{
+protected:
+    int athlete(const std::string& name, int nation = 0, int gender = 1)
+    {
+        return db.add_athlete("Given", name, nation ? nation : db.default_nation_id(), gender);
+    }
+
+    int race(int competition, int day, int gender = 1)
+    {
+        return add_race(db, competition, gender, season, 3, day);
+    }
+
+    void result(int race_id, int athlete_id, optional<int> rank, optional<int> points_hint = boost::none)
+    {
+        Brenvik::Testing::Entry_row entry;
+        entry.race_id = race_id;
+        entry.athlete_id = athlete_id;
+        entry.rank = rank;
+        entry.points_hint = points_hint;
+        add_loops(db, db.add_entry(entry), {{60.0, 1}, {60.0, 2}, {60.0}});
+    }
+
+    // A relay team whose members run the legs in the given order.
+    void team_result(int race_id, int nation, int rank, const std::vector<int>& members)
+    {
+        const int team = db.add_team("Team", nation);
+        for (std::size_t leg = 0; leg < members.size(); ++leg)
+        {
+            const int entry = add_result(db, race_id, members[leg], rank, {}, team);
+            add_loops(db, entry, {{60.0, 1}, {60.0, 0}, {60.0}}, static_cast<int>(leg) * 3 + 1);
+        }
+    }
+
+    Season_statistics run(int level_id = 3, int age_class_id = 1)
+    {
+        Season_statistics statistics;
+        get_season_statistics_impl(db.database(), Season_statistics_filter{season, level_id, age_class_id},
+                                   &statistics);
+        return statistics;
+    }
+
+    Fixture_database db;
+    int season = 2014;
+};
+
+template <typename Row> const Row& row_of(const std::vector<Row>& rows, int id)
+{
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](const Row& row)
+                                    {
+                                        if constexpr (std::is_same_v<Row, Season_athlete>)
+                                            return row.person.id == id;
+                                        else
+                                            return row.nation.id == id;
+                                    });
+    if (found == rows.end())
+        throw std::out_of_range("no row with that id");
+    return *found;
+}
+
+std::pair<int, int> total(const Season_athlete& row, int score_type_id)
+{
+    return row.total.points(score_type_id).value_or(std::make_pair(-99, -99));
+}
+
+std::pair<int, int> total(const Season_nation& row, int score_type_id)
+{
+    return row.total.points(score_type_id).value_or(std::make_pair(-99, -99));
+}
+
+struct No_standings_case
+{
+    int season;
+    int level_id;
+    int age_class_id;
+};
+
+class SeasonStatisticsWithoutStandings : public SeasonStatistics,
+                                         public testing::WithParamInterface<No_standings_case>
+{
+};
+
+TEST_P(SeasonStatisticsWithoutStandings, LeavesAllListsEmpty)
+{
+    season = GetParam().season;
+    result(race(2, 0), athlete("Berg"), 1);
+    const Season_statistics statistics = run(GetParam().level_id, GetParam().age_class_id);
+    EXPECT_TRUE(statistics.men_races.empty());
+    EXPECT_TRUE(statistics.men_athletes.empty());
+    EXPECT_TRUE(statistics.men_nations.empty());
+    EXPECT_TRUE(statistics.women_races.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsWithoutStandings,
+                         testing::Values(No_standings_case{2014, 3, 2}, No_standings_case{2002, 5, 1},
+                                         No_standings_case{2014, 4, 1}));
+
+TEST_F(SeasonStatistics, EightSprintsStrikeTheLowestResultOfAthletesWhoStartedAll)
+{
+    season = 2010; // one sprint result struck, three overall results
+    const int every_race = athlete("Every");
+    const int five_races = athlete("Five");
+    std::vector<int> races;
+    for (int day = 0; day < 8; ++day)
+        races.push_back(race(2, 7 - day)); // added last to first in date order
+    for (int i = 0; i < 8; ++i)
+    {
+        result(races[i], every_race, i == 3 ? 2 : 1); // the fifth race in date order is the worst
+        if (i < 5)
+            result(races[i], five_races, 3);
+    }
+
+    const Season_statistics statistics = run();
+
+    ASSERT_EQ(statistics.men_races.size(), 8u);
+    EXPECT_EQ(statistics.men_races.front().id, races.back());
+    EXPECT_TRUE(statistics.women_races.empty());
+    const Season_athlete& every = row_of(statistics.men_athletes, every_race);
+    EXPECT_EQ(total(every, 3), std::make_pair(7 * 60, 1));
+    EXPECT_EQ(total(every, 1), std::make_pair(5 * 60, 1));
+    ASSERT_EQ(every.races.size(), 8u);
+    EXPECT_EQ(every.races[4].points(3), std::make_pair(54, false));
+    EXPECT_EQ(every.races[3].points(3), std::make_pair(60, true));
+    EXPECT_EQ(every.races[4].ranks_count(), 1);
+    EXPECT_EQ(every.races[4].rank(0), 2);
+    const Season_athlete& five = row_of(statistics.men_athletes, five_races);
+    EXPECT_EQ(total(five, 3), std::make_pair(5 * 48, 2));
+    EXPECT_EQ(total(five, 1), std::make_pair(5 * 48, 2));
+    EXPECT_EQ(five.total.ranks_statistics.total_count(3, 3), 5);
+    EXPECT_EQ(five.total.shooting.counter(4).miss_count(), 5 * 3);
+    for (const auto& entry : five.races)
+    {
+        if (entry.points(3))
+        {
+            EXPECT_TRUE(entry.points(3)->second);
+        }
+    }
+}
+
+TEST_F(SeasonStatistics, UpTo1998TheOverallScoreIsTheSumOfTheDisciplines)
+{
+    season = 1998; // score types 1 to 4; one individual and two sprint results struck
+    const int id = athlete("Berg");
+    const int individuals[] = {race(1, 0), race(1, 1)};
+    const int sprints[] = {race(2, 2), race(2, 3), race(2, 4)};
+    const int pursuit = race(3, 5);
+    result(individuals[0], id, 1);
+    result(individuals[1], id, 2);
+    result(sprints[0], id, 1);
+    result(sprints[1], id, 2);
+    result(sprints[2], id, 3);
+    result(pursuit, id, 1);
+
+    const Season_statistics statistics = run();
+
+    const Season_athlete& row = row_of(statistics.men_athletes, id);
+    EXPECT_EQ(total(row, 2), std::make_pair(30, 1));
+    EXPECT_EQ(total(row, 3), std::make_pair(30, 1));
+    EXPECT_EQ(total(row, 4), std::make_pair(30, 1));
+    EXPECT_EQ(total(row, 1), std::make_pair(90, 1));
+    EXPECT_FALSE(row.total.points(5));
+    EXPECT_EQ(row.races[1].points(1), std::make_pair(26, false)); // follows its individual's flag
+    EXPECT_EQ(row.races[2].points(1), std::make_pair(30, true));
+    EXPECT_EQ(row.races[4].points(1), std::make_pair(24, false));
+    EXPECT_EQ(row.races[5].points(1), std::make_pair(30, true));
+}
+
+TEST_F(SeasonStatistics, NationsCupTakesTheBestThreeIncludingADnf)
+{
+    const int sweden = db.add_nation("SWE", "Sweden");
+    const int sprint = race(2, 0);
+    const int winner = athlete("Winner");
+    const int fifth = athlete("Fifth");
+    const int dnf = athlete("Dnf");
+    const int swede = athlete("Swede", sweden);
+    const int unranked = athlete("Unranked");
+    result(sprint, unranked, boost::none);
+    result(sprint, dnf, 1004);
+    result(sprint, fifth, 5);
+    result(sprint, winner, 1);
+    result(sprint, swede, 2);
+
+    const Season_statistics statistics = run();
+
+    const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
+    EXPECT_EQ(norway.races.at(0).points(7), std::make_pair(160 + 140 + 0, true));
+    ASSERT_EQ(norway.races[0].ranks_count(), 3);
+    EXPECT_EQ(norway.races[0].rank(2), 1004);
+    ASSERT_EQ(norway.races[0].nc_athletes().size(), 3u);
+    EXPECT_EQ(boost::get<0>(norway.races[0].nc_athletes()[2]).id, dnf);
+    EXPECT_EQ(boost::get<1>(norway.races[0].nc_athletes()[2]), 0);
+    EXPECT_EQ(total(norway, 7), std::make_pair(300, 1));
+    std::vector<std::pair<Person, int>> scorers;
+    norway.total.get_nc_athletes(&scorers);
+    ASSERT_EQ(scorers.size(), 2u);
+    EXPECT_EQ(scorers[0].first.id, winner);
+    EXPECT_EQ(scorers[0].second, 160);
+    EXPECT_EQ(scorers[1].first.id, fifth);
+    EXPECT_EQ(total(row_of(statistics.men_nations, sweden), 7), std::make_pair(154, 2));
+
+    EXPECT_THROW(row_of(statistics.men_athletes, unranked), std::out_of_range); // adds nothing anywhere
+
+    const Season_athlete& gave_up = row_of(statistics.men_athletes, dnf);
+    EXPECT_EQ(gave_up.total.ranks_statistics.total_count(-1, -1), 1);
+    EXPECT_EQ(gave_up.total.ranks_statistics.total_count(-1, -2), 0);
+    EXPECT_EQ(gave_up.races[0].points(3), std::make_pair(0, true));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, winner), 3), std::make_pair(60, 1));
+}
+
+TEST_F(SeasonStatistics, MixedRelayCountsForBothGenders)
+{
+    const int sweden = db.add_nation("SWE", "Sweden");
+    const int mixed = race(6, 0, 3);
+    const int women[] = {athlete("Woman", 0, 2), athlete("Woman", sweden, 2)};
+    const int men[] = {athlete("Man", 0, 1), athlete("Man", sweden, 1)};
+    team_result(mixed, db.default_nation_id(), 1, {women[0], men[0]});
+    team_result(mixed, sweden, 2, {women[1], men[1]});
+
+    const Season_statistics statistics = run();
+
+    ASSERT_EQ(statistics.men_races.size(), 1u);
+    ASSERT_EQ(statistics.women_races.size(), 1u);
+    ASSERT_EQ(statistics.women_athletes.size(), 2u);
+    ASSERT_EQ(statistics.men_athletes.size(), 2u);
+    const Season_athlete& woman = row_of(statistics.women_athletes, women[0]);
+    EXPECT_EQ(woman.races[0].rank(0), 1);
+    EXPECT_FALSE(woman.races[0].points(1));
+    EXPECT_EQ(total(woman, 1).first, 0);
+    EXPECT_EQ(woman.total.shooting.counter(1).miss_count(), 1);
+    EXPECT_EQ(row_of(statistics.men_athletes, men[1]).races[0].rank(0), 2);
+    for (const auto* nations : {&statistics.men_nations, &statistics.women_nations})
+    {
+        EXPECT_EQ(total(row_of(*nations, db.default_nation_id()), 7), std::make_pair(210, 1));
+        EXPECT_EQ(total(row_of(*nations, sweden), 7), std::make_pair(195, 2));
+    }
+}
+
+TEST_F(SeasonStatistics, EqualPointsAreBrokenByWinsThenSecondPlaces)
+{
+    const int first_race = race(2, 0);
+    const int second_race = race(2, 1);
+    // Added first, so that the order of the rows alone would favour them.
+    const int no_win = athlete("NoWin");
+    const int one_win = athlete("Win");
+    const int no_second = athlete("NoSecond");
+    const int one_second = athlete("Second");
+    result(first_race, one_win, 1); // 60 + 21
+    result(second_race, one_win, 20);
+    result(first_race, no_win, 2); // 54 + 27
+    result(second_race, no_win, 14);
+    result(first_race, one_second, 2); // 54 + 21
+    result(second_race, one_second, 20);
+    result(first_race, no_second, 3); // 48 + 27
+    result(second_race, no_second, 14);
+
+    const Season_statistics statistics = run();
+
+    EXPECT_EQ(total(row_of(statistics.men_athletes, one_win), 3), std::make_pair(81, 1));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, no_win), 3), std::make_pair(81, 2));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, one_second), 3), std::make_pair(75, 3));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, no_second), 3), std::make_pair(75, 4));
+}
+
+TEST_F(SeasonStatistics, RelayOnlyAthleteRanksBelowScorers)
+{
+    const int relay = race(5, 0);
+    const int sprint = race(2, 1);
+    const int scorer = athlete("Scorer");
+    const int relay_only = athlete("Relay");
+    team_result(relay, db.default_nation_id(), 1, {relay_only});
+    result(sprint, scorer, 40);
+
+    const Season_statistics statistics = run();
+
+    EXPECT_EQ(total(row_of(statistics.men_athletes, relay_only), 3), std::make_pair(0, 2));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, scorer), 3), std::make_pair(1, 1));
+    const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
+    EXPECT_EQ(norway.races[0].points(6), std::make_pair(60, true));
+    EXPECT_EQ(norway.races[0].points(7), std::make_pair(420, true));
+}
+
+} // namespace
