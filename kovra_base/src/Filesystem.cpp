@@ -76,6 +76,11 @@ void save_file(const fs::path& path, const std::string& bytes)
         }
     }
     boost::system::error_code error;
+    // The replaced file keeps its permissions.
+    const fs::file_status status = fs::status(path, error);
+    if (!error && fs::exists(status))
+        fs::permissions(temporary, status.permissions(), error);
+    error.clear();
     fs::rename(temporary, path, error);
     if (error)
     {

@@ -47,6 +47,14 @@ TEST_F(Filesystem, save_replaces_whole_content_and_leaves_no_temporary)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+TEST_F(Filesystem, save_keeps_the_permissions_of_the_replaced_file)
+{
+    save_file(folder / "x.xml", "first");
+    fs::permissions(folder / "x.xml", fs::owner_read | fs::owner_write);
+    save_file(folder / "x.xml", "second");
+    EXPECT_EQ(fs::status(folder / "x.xml").permissions(), fs::owner_read | fs::owner_write);
+}
+
 TEST_F(Filesystem, failures_throw_with_the_path)
 {
     std::vector<char> bytes;

@@ -28,7 +28,7 @@ std::vector<QTextFragment> fragments(const QString& html, QTextDocument* documen
 TEST(RichTextBuilder, a_format_does_not_carry_over_to_the_next_run)
 {
     RichTextBuilder builder;
-    builder.insert(QStringLiteral("slanted"), k::_italic = true).insert(QStringLiteral("plain"));
+    builder.insert(QStringLiteral("slanted"), Kovra::Qt::italic = true).insert(QStringLiteral("plain"));
     QTextDocument document;
     const auto runs = fragments(builder.text(), &document);
     ASSERT_EQ(runs.size(), 2u);
@@ -41,9 +41,9 @@ TEST(RichTextBuilder, a_format_does_not_carry_over_to_the_next_run)
 TEST(RichTextBuilder, applies_every_named_option)
 {
     RichTextBuilder builder;
-    builder.insert(QStringLiteral("x"), k::_family = QStringLiteral("Courier New"), k::_point_size = 11.0,
-                   k::_weight = int(QFont::Bold), k::_strike_out = true, k::_underline = true,
-                   k::_foreground = QBrush(QColor(255, 0, 0)), k::_background = QBrush(QColor(0, 0, 255)));
+    builder.insert(QStringLiteral("x"), k::family = QStringLiteral("Courier New"), k::point_size = 11.0,
+                   k::weight = int(QFont::Bold), k::strike_out = true, k::underline = true,
+                   k::foreground = QBrush(QColor(255, 0, 0)), k::background = QBrush(QColor(0, 0, 255)));
     QTextDocument document;
     const auto runs = fragments(builder.text(), &document);
     ASSERT_EQ(runs.size(), 1u);

@@ -18,7 +18,7 @@
 namespace Kovra::Qt
 {
 
-// Named arguments of RichTextBuilder::insert, e.g. insert(text, _italic = true, _point_size = 10.0).
+// Named arguments of RichTextBuilder::insert, e.g. insert(text, italic = true, point_size = 10.0).
 namespace Rich_text_keywords
 {
 BOOST_PARAMETER_NAME(family)     // QString
@@ -29,7 +29,38 @@ BOOST_PARAMETER_NAME(strike_out) // bool
 BOOST_PARAMETER_NAME(underline)  // bool
 BOOST_PARAMETER_NAME(foreground) // QBrush
 BOOST_PARAMETER_NAME(background) // QBrush
+
+// The same keywords without the underscore: insert(text, italic = true, point_size = 10.0).
+namespace
+{
+const auto& family = _family;
+const auto& point_size = _point_size;
+const auto& weight = _weight;
+const auto& italic = _italic;
+const auto& strike_out = _strike_out;
+const auto& underline = _underline;
+const auto& foreground = _foreground;
+const auto& background = _background;
+} // namespace
 } // namespace Rich_text_keywords
+
+// The keywords are also reachable as Kovra::Qt::italic (or Kovra::Qt::_italic), and so on.
+using Rich_text_keywords::_background;
+using Rich_text_keywords::_family;
+using Rich_text_keywords::_foreground;
+using Rich_text_keywords::_italic;
+using Rich_text_keywords::_point_size;
+using Rich_text_keywords::_strike_out;
+using Rich_text_keywords::_underline;
+using Rich_text_keywords::_weight;
+using Rich_text_keywords::background;
+using Rich_text_keywords::family;
+using Rich_text_keywords::foreground;
+using Rich_text_keywords::italic;
+using Rich_text_keywords::point_size;
+using Rich_text_keywords::strike_out;
+using Rich_text_keywords::underline;
+using Rich_text_keywords::weight;
 
 // Builds rich text run by run, each run with its own character format (formats never carry
 // over from one run to the next). Owns its document and cursor.
