@@ -22,13 +22,14 @@ void read_result_rows(Kovra::SQLite::Statement& statement, int race_id, int comp
 {
     Kovra::SQLite::Step step(statement);
     Brenvik::bind_int(statement, 1, race_id);
-    int last_team_id = -1;
-    int last_athlete_id = -1;
+    // Empty before the first row, so that any stored id (also -1) starts a new row.
+    boost::optional<int> last_team_id;
+    boost::optional<int> last_athlete_id;
     while (step())
     {
         bool new_team = false;
         const boost::optional<int> team_id = Brenvik::read_result_team_id(statement);
-        if (team_id && *team_id != last_team_id)
+        if (team_id && team_id != last_team_id)
         {
             last_team_id = *team_id;
             details.teams.push_back(Brenvik::read_result_team(statement));

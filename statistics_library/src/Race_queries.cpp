@@ -5,6 +5,8 @@
 
 #include <Kovra/SQLite/SQLite.h>
 
+#include <utility>
+
 using Kovra::SQLite::Database;
 using Kovra::SQLite::Statement;
 using Kovra::SQLite::Step;
@@ -18,20 +20,24 @@ bool rank_in_points_area(const Race& race, const boost::optional<int>& rank)
                                   race.competition.id, *rank);
 }
 
-// Appends the race with its rank to the list, the ranks and the rank counts.
-void add_ranked_race(const Race& race, const boost::optional<int>& rank, std::vector<Race>* races,
+// Moves the race into the list and adds its rank to the ranks and the rank counts. The row readers
+// overwrite every field, so the moved-from record is fit to read the next row into.
+void add_ranked_race(Race&& race, const boost::optional<int>& rank, std::vector<Race>* races,
                      Races_statistics* statistics)
 {
-    races->push_back(race);
+    const bool in_area = rank_in_points_area(race, rank);
+    const int competition_id = race.competition.id;
+    races->push_back(std::move(race));
     statistics->ranks->push_back(rank);
-    statistics->ranks_statistics.add(rank, rank_in_points_area(race, rank), race.competition.id);
+    statistics->ranks_statistics.add(rank, in_area, competition_id);
 }
 
-// Appends the race to the list and counts it without a rank.
-void add_unranked_race(const Race& race, std::vector<Race>* races, Races_statistics* statistics)
+// Moves the race into the list and counts it without a rank.
+void add_unranked_race(Race&& race, std::vector<Race>* races, Races_statistics* statistics)
 {
-    races->push_back(race);
-    statistics->ranks_statistics.add(boost::none, false, race.competition.id);
+    const int competition_id = race.competition.id;
+    races->push_back(std::move(race));
+    statistics->ranks_statistics.add(boost::none, false, competition_id);
 }
 
 // Every row of the statement as a race without a rank.
@@ -42,7 +48,7 @@ void add_unranked_races(Statement& statement, std::vector<Race>* races, Races_st
     while (step())
     {
         read_race_row(statement, &race);
-        add_unranked_race(race, races, statistics);
+        add_unranked_race(std::move(race), races, statistics);
     }
 }
 
@@ -66,17 +72,23 @@ void get_athlete_races_impl(Database& db, int athlete_id, const Race_filter& fil
     int loop_number = 0;
     boost::optional<int> misses;
     int previous_race_id = -1;
+    int competition_id = 0;
     Step step(statement);
     while (step())
     {
-        read_athlete_race_row(statement, &race, &rank, &loop_number, &misses);
-        if (race.id != previous_race_id)
+        // Rows come ordered by race id, one per loop: the race columns repeat until the id changes.
+        if (read_race_id(statement) != previous_race_id)
         {
+            read_athlete_race_row(statement, &race, &rank, &loop_number, &misses);
             previous_race_id = race.id;
-            add_ranked_race(race, rank, races, statistics);
+            competition_id = race.competition.id;
+            add_ranked_race(std::move(race), rank, races, statistics);
         }
-        statistics->shooting.add(race.competition.id, shooting_position_id(race.competition.id, loop_number),
-                                 misses);
+        else
+        {
+            read_athlete_loop_columns(statement, &loop_number, &misses);
+        }
+        statistics->shooting.add(competition_id, shooting_position_id(competition_id, loop_number), misses);
     }
 }
 
@@ -91,7 +103,7 @@ void get_nation_races_impl(Database& db, int nation_id, const Race_filter& filte
     while (step())
     {
         read_nation_race_row(statement, &race, &rank);
-        add_ranked_race(race, rank, races, statistics);
+        add_ranked_race(std::move(race), rank, races, statistics);
     }
 }
 
@@ -121,7 +133,7 @@ void get_compare_races_impl(Database& db, const std::vector<Person>& athletes, c
         read_race_row(statement, &race);
         if (period && outside_period(race, *period))
             continue;
-        add_unranked_race(race, races, statistics);
+        add_unranked_race(std::move(race), races, statistics);
     }
 }
 

@@ -20,8 +20,8 @@ std::ostringstream sql_stream()
 
 const char* const race_athlete_join = " JOIN Race_athlete ON Race.id = Race_athlete.race_id";
 
-// The ids of the athletes in their order, each once.
-std::vector<int> distinct_ids(const std::vector<Person>& athletes)
+// How many different ids the athletes have.
+std::size_t distinct_id_count(const std::vector<Person>& athletes)
 {
     std::vector<int> ids;
     for (const Person& athlete : athletes)
@@ -29,7 +29,7 @@ std::vector<int> distinct_ids(const std::vector<Person>& athletes)
         if (std::find(ids.begin(), ids.end(), athlete.id) == ids.end())
             ids.push_back(athlete.id);
     }
-    return ids;
+    return ids.size();
 }
 
 void append_compare_condition(std::ostringstream& sql, const std::vector<Person>& athletes, int compare_mode,
@@ -41,11 +41,11 @@ void append_compare_condition(std::ostringstream& sql, const std::vector<Person>
         return;
     case compare_mode_all:
     {
-        const std::vector<int> ids = distinct_ids(athletes);
+        // An athlete given twice still starts once in a race, so the count is of different ids.
         sql << " GROUP BY Race.id HAVING SUM(CASE WHEN Race_athlete.athlete_id IN (";
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            sql << (i == 0 ? "" : ", ") << ids[i];
-        sql << ") THEN 1 ELSE 0 END) = " << ids.size();
+        for (std::size_t i = 0; i < athletes.size(); ++i)
+            sql << (i == 0 ? "" : ", ") << athletes[i].id;
+        sql << ") THEN 1 ELSE 0 END) = " << distinct_id_count(athletes);
         return;
     }
     case compare_mode_any:

@@ -110,11 +110,23 @@ void read_race_row(const Statement& statement, Race* race)
     read(statement, 24, &race->gender.name);
 }
 
+int read_race_id(const Statement& statement)
+{
+    int id = 0;
+    read(statement, 0, &id);
+    return id;
+}
+
 void read_athlete_race_row(const Statement& statement, Race* race, boost::optional<int>* rank,
                            int* loop_number, boost::optional<int>* misses)
 {
     read_race_row(statement, race);
     read_nullable(statement, race_column_count, rank);
+    read_athlete_loop_columns(statement, loop_number, misses);
+}
+
+void read_athlete_loop_columns(const Statement& statement, int* loop_number, boost::optional<int>* misses)
+{
     read(statement, race_column_count + 1, loop_number);
     read_nullable(statement, race_column_count + 2, misses);
 }

@@ -200,6 +200,7 @@ protected:
                 entry.bib = t + 1;
                 entry.rank = t + 1;
                 entry.finish_time = sec(4000.0 + t);
+                entry.start_time = sec(leg); // the team takes the lowest athlete id's: leg 3
                 const int entry_id = db.add_entry(entry);
                 add_loops(db, entry_id, {{300.0, leg}, {310.0, leg == 0 ? 4 : 2}, {320.0}}, leg * 3 + 1);
             }
@@ -226,6 +227,7 @@ TEST_F(RaceDetailsRelay, OrdersMembersByLegAndBuildsTeamLoops)
     EXPECT_EQ(team.bib, 1);
     EXPECT_EQ(team.rank, 1);
     EXPECT_EQ(team.finish_time, sec(4000.0));
+    EXPECT_EQ(team.start_time, sec(3.0));
     ASSERT_EQ(team.members.size(), 4u);
     for (int leg = 0; leg < 4; ++leg)
     {
@@ -293,6 +295,29 @@ TEST(RaceDetails, NewTeamStartsNewMemberListForTheSameAthlete)
     EXPECT_EQ(details.teams[1].members[0].loops.size(), 3u);
     EXPECT_EQ(details.teams[1].members[0].loops[0].misses, 2);
     EXPECT_EQ(details.teams[1].loops.size(), 6u);
+}
+
+TEST(RaceDetails, NegativeIdsStartRowsLikeAnyOther)
+{
+    Fixture_database db;
+    const int race = add_race(db, 5);
+    db.execute("UPDATE Team SET id = -1 WHERE id = " +
+               std::to_string(db.add_team("One", db.default_nation_id())));
+    db.execute("UPDATE Athlete SET id = -1 WHERE id = " +
+               std::to_string(db.add_athlete("Minus", "One", db.default_nation_id())));
+    const int other = db.add_athlete("Plain", "Two", db.default_nation_id());
+    add_result(db, race, -1, 1, {{60.0, 0}, {60.0, 1}, {60.0}}, -1, 1);
+    add_result(db, race, other, 1, {{60.0, 2}, {60.0, 3}, {60.0}}, -1, 4);
+
+    Race_details details;
+    get_race_details_impl(db.database(), race, &details);
+
+    ASSERT_EQ(details.teams.size(), 1u);
+    EXPECT_EQ(details.teams[0].team.id, -1);
+    ASSERT_EQ(details.teams[0].members.size(), 2u);
+    EXPECT_EQ(details.teams[0].members[0].person.id, -1);
+    EXPECT_EQ(details.teams[0].loops.size(), 6u);
+    EXPECT_TRUE(details.athletes.empty());
 }
 
 TEST(RaceDetails, FindLoopLooksUpByNumber)

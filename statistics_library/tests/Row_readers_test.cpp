@@ -122,6 +122,17 @@ TEST_F(Literal_row, null_race_date_time_reads_as_not_a_date_time)
     EXPECT_EQ(misses, 2);
 }
 
+TEST_F(Literal_row, race_id_and_loop_columns_alone)
+{
+    Statement& row = select(std::string(race_literals) + ", 7, 4, NULL");
+    EXPECT_EQ(read_race_id(row), 11);
+    int loop = 0;
+    boost::optional<int> misses = 3;
+    read_athlete_loop_columns(row, &loop, &misses);
+    EXPECT_EQ(loop, 4);
+    EXPECT_FALSE(misses);
+}
+
 TEST_F(Literal_row, record_row_in_field_order)
 {
     Statement& row = select("2014, 3, 1, 7, 2, 612, 25");

@@ -296,4 +296,149 @@ TEST_F(SeasonStatistics, RelayOnlyAthleteRanksBelowScorers)
     EXPECT_EQ(norway.races[0].points(7), std::make_pair(420, true));
 }
 
+// A nation's overall score over three sprints (ranks 1, 2, 3 of three athletes) and three relays
+// (ranks 1, 2, 3), with two results to strike.
+struct Nations_total_case
+{
+    const char* name;
+    int season;
+    int level_id;
+    int overall_total;  // score type 7
+    bool relays_struck; // whether the two lowest relays stop counting
+};
+
+void PrintTo(const Nations_total_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SeasonStatisticsNationsTotal : public SeasonStatistics,
+                                     public testing::WithParamInterface<Nations_total_case>
+{
+};
+
+TEST_P(SeasonStatisticsNationsTotal, StrikesIndividualAndTeamRacesApartOrTogether)
+{
+    const Nations_total_case& c = GetParam();
+    season = c.season;
+    const int sprinters[] = {athlete("First"), athlete("Second"), athlete("Third")};
+    const int relay_member = athlete("Relay");
+    for (int i = 0; i < 3; ++i)
+        result(add_race(db, 2, 1, season, c.level_id, i), sprinters[i], i + 1);
+    for (int i = 0; i < 3; ++i)
+        team_result(add_race(db, 5, 1, season, c.level_id, 3 + i), db.default_nation_id(), i + 1,
+                    {relay_member});
+
+    const Season_statistics statistics = run(c.level_id);
+
+    const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
+    EXPECT_EQ(total(norway, 7), std::make_pair(c.overall_total, 1));
+    ASSERT_EQ(norway.races.size(), 6u);
+    EXPECT_EQ(norway.races[0].points(7), std::make_pair(160, true));
+    EXPECT_EQ(norway.races[1].points(7), std::make_pair(154, false));
+    EXPECT_EQ(norway.races[2].points(7), std::make_pair(148, false));
+    EXPECT_EQ(norway.races[3].points(7)->second, true);
+    EXPECT_EQ(norway.races[4].points(7)->second, !c.relays_struck);
+    EXPECT_EQ(norway.races[5].points(7)->second, !c.relays_struck);
+    // The athletes of struck races leave the nation's list.
+    std::vector<std::pair<Person, int>> scorers;
+    norway.total.get_nc_athletes(&scorers);
+    ASSERT_EQ(scorers.size(), 1u);
+    EXPECT_EQ(scorers[0].first.id, sprinters[0]);
+    EXPECT_EQ(scorers[0].second, 160);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsNationsTotal,
+                         testing::Values(
+                             // World Cup: the best of three sprints plus the best of three relays.
+                             Nations_total_case{"WorldCupStrikesEachKindApart", 2010, 3, 160 + 450, true},
+                             // European Cup from 2012: the best four of all six races.
+                             Nations_total_case{"EuropeanCupStrikesAllTogether", 2013, 5,
+                                                420 + 390 + 360 + 160, false}),
+                         [](const testing::TestParamInfo<Nations_total_case>& info)
+                         { return info.param.name; });
+
+TEST_F(SeasonStatistics, WorldCupRelayScoreStrikesItsLowestResult)
+{
+    season = 2010; // score type 6 from the cup table, one result struck
+    const int member = athlete("Relay");
+    for (int i = 0; i < 3; ++i)
+        team_result(race(5, i), db.default_nation_id(), i + 1, {member});
+
+    const Season_statistics statistics = run();
+
+    const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
+    EXPECT_EQ(total(norway, 6), std::make_pair(60 + 54, 1));
+    EXPECT_EQ(norway.races[2].points(6), std::make_pair(48, false));
+    const Season_athlete& row = row_of(statistics.men_athletes, member);
+    EXPECT_EQ(row.total.ranks_statistics.competition_count(1, 3, 5), 3);
+    EXPECT_FALSE(row.races[0].points(6));
+}
+
+TEST_F(SeasonStatistics, AthleteRowTakesTheNationOfItsLastResult)
+{
+    const int sweden = db.add_nation("SWE", "Sweden");
+    const int id = athlete("Berg");
+    const int later = race(2, 1);
+    const int earlier = race(2, 0);
+    for (const int race_id : {later, earlier}) // stored against the date order
+    {
+        Brenvik::Testing::Entry_row entry;
+        entry.race_id = race_id;
+        entry.athlete_id = id;
+        entry.nation_id = race_id == later ? sweden : db.default_nation_id();
+        entry.rank = 1;
+        add_loops(db, db.add_entry(entry), {{60.0, 0}, {60.0, 0}, {60.0}});
+    }
+
+    const Season_statistics statistics = run();
+
+    const Season_athlete& row = row_of(statistics.men_athletes, id);
+    EXPECT_EQ(row.nation.id, sweden);
+    EXPECT_EQ(row.person.nation.id, db.default_nation_id());
+    // Each race's nations cup goes to the nation the athlete started for.
+    EXPECT_EQ(row_of(statistics.men_nations, db.default_nation_id()).races.at(0).points(7),
+              std::make_pair(160, true));
+    EXPECT_FALSE(row_of(statistics.men_nations, sweden).races.at(0).points(7));
+    EXPECT_EQ(row_of(statistics.men_nations, sweden).races.at(1).points(7), std::make_pair(160, true));
+}
+
+TEST_F(SeasonStatistics, PointsHintReplacesTheRulesPointsOfEveryAthleteScore)
+{
+    season = 2011; // no result struck
+    const int sprint = race(2, 0);
+    const int hinted = athlete("Hinted");
+    result(sprint, hinted, 1, 17);
+
+    const Season_statistics statistics = run();
+
+    const Season_athlete& row = row_of(statistics.men_athletes, hinted);
+    EXPECT_EQ(row.races.at(0).points(1), std::make_pair(17, true));
+    EXPECT_EQ(row.races.at(0).points(3), std::make_pair(17, true));
+    EXPECT_FALSE(row.races.at(0).points(2));
+    EXPECT_EQ(total(row, 1), std::make_pair(17, 1));
+    // The nations cup takes the rules' points of the rank.
+    EXPECT_EQ(row_of(statistics.men_nations, db.default_nation_id()).races.at(0).points(7),
+              std::make_pair(160, true));
+}
+
+TEST_F(SeasonStatistics, TeamWithoutRankAddsNothing)
+{
+    const int sweden = db.add_nation("SWE", "Sweden");
+    const int relay = race(5, 0);
+    const int ranked = athlete("Ranked");
+    const int unranked = athlete("Unranked", sweden);
+    team_result(relay, db.default_nation_id(), 1, {ranked});
+    const int team = db.add_team("Sweden", sweden);
+    add_result(db, relay, unranked, boost::none, {{60.0, 1}, {60.0, 0}, {60.0}}, team);
+
+    const Season_statistics statistics = run();
+
+    EXPECT_EQ(statistics.men_athletes.size(), 1u);
+    ASSERT_EQ(statistics.men_nations.size(), 1u);
+    EXPECT_EQ(statistics.men_nations[0].nation.id, db.default_nation_id());
+    EXPECT_TRUE(statistics.women_athletes.empty());
+    EXPECT_TRUE(statistics.women_nations.empty());
+}
+
 } // namespace

@@ -47,6 +47,13 @@ BRENVIKLIB_API void read_athlete_race_row(const Kovra::SQLite::Statement& statem
                                           boost::optional<int>* rank, int* loop_number,
                                           boost::optional<int>* misses);
 
+// Only column 26 the loop number and 27 the misses (nullable) of an athlete race row.
+BRENVIKLIB_API void read_athlete_loop_columns(const Kovra::SQLite::Statement& statement, int* loop_number,
+                                              boost::optional<int>* misses);
+
+// Only column 0 of a race row, the race id.
+BRENVIKLIB_API int read_race_id(const Kovra::SQLite::Statement& statement);
+
 // The race columns, then 25 the rank (nullable).
 BRENVIKLIB_API void read_nation_race_row(const Kovra::SQLite::Statement& statement, Race* race,
                                          boost::optional<int>* rank);
