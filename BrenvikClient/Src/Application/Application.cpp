@@ -1,0 +1,146 @@
+#include "Application/Application.h"
+
+#include "Application/Data_source.h"
+#include "Application/Resources.h"
+#include "Application/Service_provider.h"
+#include "Application/Settings.h"
+#include "Application/User_folder.h"
+#include "Platform/Keyboard_layout.h"
+#include "Platform/Screenshot.h"
+#include "view/form/form_main/Form_main.h"
+
+#include <Kovra/SQLite/Database.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace fs = boost::filesystem;
+
+Application::Application() : QObject(nullptr) {}
+
+Application::~Application() = default;
+
+void Application::initialize()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+    // Qt 5 reads the source texts of tr() as UTF-8 already.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::on_aboutToQuit, Qt::UniqueConnection);
+    QCoreApplication::setApplicationName(QStringLiteral("Brenvik"));
+
+    create_services();
+    QApplication::setWindowIcon(Resources::application_icon());
+    if (context->settings->language() == QLatin1String("Russian") &&
+        context->settings->translate_athlete_names != 0)
+        Platform::load_russian_keyboard_layout();
+
+    main_form = new Form_main(Qt::WindowFlags(), context);
+    main_form->showMaximized();
+}
+
+void Application::create_services()
+{
+    context = new Service_provider;
+    prepare_user_folder(make_folder_layout(program_dir(), user_data_dir()));
+    context->settings = new Settings;
+
+    const fs::path database_path = context->settings->database_path();
+    if (!fs::is_regular_file(database_path))
+        throw std::runtime_error("The results database \"" + database_path.string() + "\" does not exist.");
+    context->data_source = new Data_source(database_path);
+    context->resources = new Resources(context->settings->data_dir(), context->settings->user_dir());
+}
+
+void Application::on_aboutToQuit()
+{
+    delete main_form;
+    main_form = nullptr;
+    if (!context)
+        return;
+    delete context->settings;
+    context->settings = nullptr;
+    delete context->resources;
+    context->resources = nullptr;
+    if (context->data_source)
+        context->data_source->owned_database.reset();
+    delete context->data_source;
+    context->data_source = nullptr;
+    delete context;
+    context = nullptr;
+}
+
+QString Application::translate(const char* context_name, const char* source) const
+{
+    return translate_text(translations, context_name, source);
+}
+
+std::pair<QString, QString>
+Application::translate_athlete_name(const std::pair<std::string, std::string>& name) const
+{
+    const bool translate_names =
+        !context || !context->settings || context->settings->translate_athlete_names != 0;
+    return ::translate_athlete_name(athlete_name_translations, translate_names, name);
+}
+
+void Application::load_translation(const fs::path& path)
+{
+    load_text_translations(path, &translations);
+}
+
+void Application::load_athlete_name_translation(const fs::path& path)
+{
+    load_athlete_name_translations(path, &athlete_name_translations);
+}
+
+void Application::add_translation(const fs::path& path, const char* source, const QString& translation)
+{
+    add_text_translation(path, source, translation, &translations);
+}
+
+void Application::add_athlete_name_translation(const fs::path& path,
+                                               const std::pair<std::string, std::string>& source,
+                                               const std::pair<QString, QString>& translation)
+{
+    ::add_athlete_name_translation(path, source, translation, &athlete_name_translations);
+}
+
+void Application::clear_translations()
+{
+    translations.clear();
+    athlete_name_translations.clear();
+}
+
+fs::path Application::screenshots_dir() const
+{
+    if (!context || !context->settings)
+        return {};
+    return context->settings->charts_dir().parent_path() / "Screenshots";
+}
+
+void Application::make_screenshot()
+{
+    if (!context || !context->settings || !context->settings->developer_layout)
+        return;
+    Platform::copy_active_window_to_clipboard();
+    QTimer::singleShot(1000, this, &Application::save_screenshot);
+}
+
+void Application::save_screenshot()
+{
+    if (!context || !context->settings)
+        return;
+    try
+    {
+        Platform::save_screenshot(screenshots_dir(), QApplication::clipboard()->image(QClipboard::Clipboard));
+    }
+    catch (const std::exception& error)
+    {
+        qWarning("The screenshot was not saved: %s", error.what());
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Application/Singleton.h"
+#include "Application/Translation_tables.h"
+
+#include <boost/filesystem/path.hpp>
+#include <boost/noncopyable.hpp>
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <utility>
+
+struct Service_provider;
+class Form_main;
+
+// The program's process-wide object: start-up and shutdown, the service provider, the
+// program's own XML translation tables and the developer screenshots. Reached through
+// Application::instance(); deleted at process exit. GUI thread only.
+class Application : public QObject, public Kovra::Singleton<Application>, private boost::noncopyable
+{
+    Q_OBJECT
+
+public:
+    Application();
+    ~Application() override;
+
+    // Sets the program up and shows the main window maximised; called once, after the
+    // QApplication exists. In the installed layout the user folder is prepared first. Throws
+    // std::runtime_error naming the file when the results database is missing, and lets every
+    // other error of the settings, the database, the resources and the main window pass.
+    void initialize();
+
+    // Translation tables (see Translation_tables.h). translate and translate_athlete_name
+    // never fail; the loaders and adders throw the errors of reading and writing the file.
+    QString translate(const char* context, const char* source) const;
+    std::pair<QString, QString> translate_athlete_name(const std::pair<std::string, std::string>& name) const;
+    void load_translation(const boost::filesystem::path& path);
+    void load_athlete_name_translation(const boost::filesystem::path& path);
+    void add_translation(const boost::filesystem::path& path, const char* source, const QString& translation);
+    void add_athlete_name_translation(const boost::filesystem::path& path,
+                                      const std::pair<std::string, std::string>& source,
+                                      const std::pair<QString, QString>& translation);
+    void clear_translations();
+
+    // Developer layout only: copies the active window to the clipboard and, a second later,
+    // saves it as the next numbered PNG with a preview (see screenshots_dir).
+    void make_screenshot();
+
+    // The folder of the developer screenshots: "Screenshots" beside the charts folder, in the
+    // developer layout's build tree. Empty before start-up and after shutdown.
+    boost::filesystem::path screenshots_dir() const;
+
+public slots:
+    // Shutdown: deletes the main window, then the settings, the resources, the database
+    // connection, the data source and the service provider, clearing each pointer.
+    void on_aboutToQuit();
+    // Saves the clipboard image; a failure to write is logged as a warning.
+    void save_screenshot();
+
+public:
+    Service_provider* context = nullptr; // owned, with the three objects it points to
+    Form_main* main_form = nullptr;      // owned
+    Text_translations translations;
+    Athlete_name_translations athlete_name_translations;
+
+private:
+    void create_services();
+};

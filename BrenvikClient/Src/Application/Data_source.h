@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Application/Athlete_data.h"
+
+#include <BrenvikLib/Record_types.h>
+
+#include <boost/filesystem/path.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Kovra::SQLite
+{
+class Database;
+}
+
+// Every athlete of the database, filled by Data_source::load_athletes on first use by the
+// athlete selection and emptied when that selection discards its model. GUI thread only.
+extern std::vector<Person> all_athletes;
+
+// The open results database and the program's own queries on it.
+// Every query appends to the caller's list without clearing it, and lets
+// Kovra::SQLite::Error pass when a statement fails (rows appended before stay).
+class Data_source
+{
+public:
+    // Opens the database file, creating it when missing (its folder must exist).
+    // The connection refuses ATTACH and extension loading, so that the SQL of an update
+    // cannot reach other files. Throws Kovra::SQLite::Error when the file cannot be opened.
+    explicit Data_source(const boost::filesystem::path& database_path);
+    ~Data_source();
+    Data_source(const Data_source&) = delete;
+    Data_source& operator=(const Data_source&) = delete;
+
+    // The version of the Master row with id 1; 0 when there is no such row.
+    int get_database_version();
+
+    void get_athlete_nations(std::vector<Nation>* nations);
+    void get_team_nations(std::vector<Nation>* nations);
+    // Ordered by id.
+    void get_age_classes(std::vector<Age_class>* age_classes);
+    void get_competitions(std::vector<Competition>* competitions);
+    void get_score_types(std::vector<Score_type>* score_types);
+    void get_levels(std::vector<Level>* levels);
+    void get_places(std::vector<Place>* places);
+    // Each season once, in no defined order.
+    void get_seasons(std::vector<int>* seasons);
+    // One event per id, ascending, each with the distinct age classes of its races, ascending.
+    void get_events(std::vector<Event>* events);
+    // Appends every athlete to all_athletes.
+    void load_athletes();
+    // Appends the athlete's personal and sport data rows, each in ascending row id.
+    void get_athlete_data(int athlete_id, Athlete_data* data);
+    // Runs each text (only its first statement) in one transaction: either all are applied
+    // and committed, or the first failure rolls everything back and leaves as Kovra::SQLite::Error.
+    void execute_in_transaction(const std::vector<std::string>& sql_texts);
+
+    // Owned. Shutdown resets it first, which closes the connection; the Data_source goes next.
+    std::unique_ptr<Kovra::SQLite::Database> owned_database;
+    // The same object; the statistics library's queries run on it.
+    Kovra::SQLite::Database& database;
+};

@@ -1,0 +1,141 @@
+#include "Application/Resources.h"
+
+#include "Application/Xml_file.h"
+
+#include <Kovra/Qt/Xml.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+
+namespace fs = boost::filesystem;
+
+namespace
+{
+
+const char nations_file[] = "Nations.xml";
+
+QString native_name(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+QIcon make_transparent_icon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48})
+    {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    }
+    return icon;
+}
+
+} // namespace
+
+fs::path persons_dir(const fs::path& data_dir)
+{
+    return data_dir / "Persons";
+}
+
+fs::path flags_dir(const fs::path& data_dir)
+{
+    return data_dir / "Flags";
+}
+
+bool is_plain_folder_name(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+Resources::Resources(const fs::path& data_dir, const fs::path& user_dir)
+    : data_dir_(data_dir), user_dir_(user_dir),
+      version_(QStringLiteral("%1.%2").arg(BRENVIK_VERSION_MAJOR).arg(BRENVIK_VERSION_MINOR))
+{
+    read_nation_codes();
+    transparent_icon = make_transparent_icon();
+    no_photo.load(QStringLiteral(":/Images/Images/no_photo.jpg"));
+}
+
+QString Resources::version() const
+{
+    return version_;
+}
+
+void Resources::read_nation_codes()
+{
+    QDomDocument document;
+    load_xml_file(user_dir_ / nations_file, &document);
+    const QDomElement root = document.documentElement();
+    for (QDomElement nation = root.firstChildElement(); !nation.isNull();
+         nation = nation.nextSiblingElement())
+        nation_codes.emplace(nation.attribute(QStringLiteral("IbuCode3")),
+                             nation.attribute(QStringLiteral("IsoCode3")));
+}
+
+QIcon Resources::flag_icon(const QString& nation_code)
+{
+    const auto mapped = nation_codes.find(nation_code);
+    const QString folder = mapped == nation_codes.end() ? nation_code : mapped->second;
+    if (!is_plain_folder_name(folder))
+        return transparent_icon;
+    auto cached = flag_icons.find(folder);
+    if (cached == flag_icons.end())
+        cached = flag_icons.emplace(folder, read_flag_icon(folder)).first;
+    return cached->second;
+}
+
+QIcon Resources::read_flag_icon(const QString& folder) const
+{
+    QIcon icon;
+    boost::system::error_code error;
+    const fs::path directory = flags_dir(data_dir_) / QFile::encodeName(folder).toStdString();
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error))
+    {
+        if (!fs::is_regular_file(entry->status()))
+            continue;
+        const QPixmap pixmap(native_name(entry->path()));
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    }
+    return icon.availableSizes().isEmpty() ? transparent_icon : icon;
+}
+
+QPixmap Resources::athlete_photo(const std::string& ibu_id) const
+{
+    // Paths are native UTF-8 here, so the identifier's bytes name the folder as they stand.
+    if (!is_plain_folder_name(QString::fromUtf8(ibu_id.c_str(), static_cast<int>(ibu_id.size()))))
+        return no_photo;
+    const fs::path path = persons_dir(data_dir_) / ibu_id / "photo.jpg";
+    boost::system::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return no_photo;
+    QPixmap photo;
+    if (!photo.load(native_name(path)))
+        return no_photo;
+    return photo;
+}
+
+void Resources::add_nation(const QString& iso_code3, const QString& ibu_code3)
+{
+    if (nation_codes.count(ibu_code3))
+        return;
+    const fs::path path = user_dir_ / nations_file;
+    QDomDocument document;
+    load_xml_file(path, &document);
+    QDomElement nation = document.createElement(QStringLiteral("Nation"));
+    nation.setAttribute(QStringLiteral("IbuCode3"), ibu_code3);
+    nation.setAttribute(QStringLiteral("IsoCode3"), iso_code3);
+    document.documentElement().appendChild(nation);
+    Kovra::Qt::save(path, document);
+    nation_codes.emplace(ibu_code3, iso_code3);
+}
+
+QIcon Resources::application_icon()
+{
+    return QIcon(QStringLiteral(":/Images/Images/app.ico"));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+#include <map>
+#include <string>
+
+// What the program loads once for its run: its version, the nation-code file, flag icons
+// (read on first use and cached per folder), the transparent icon and the placeholder photo.
+// GUI thread only.
+class Resources
+{
+public:
+    // Copies the folders, takes the compiled-in version, reads user_dir / "Nations.xml", builds
+    // the transparent icon and loads the placeholder photo (null when the compiled-in images are
+    // not registered). Throws boost::filesystem::filesystem_error when "Nations.xml" cannot be
+    // read and QXmlParseException when it is not well-formed.
+    Resources(const boost::filesystem::path& data_dir, const boost::filesystem::path& user_dir);
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+
+    // Major and minor number joined by a point, such as "1.0".
+    QString version() const;
+
+    // Every image of flags_dir / folder, where folder is the nation code mapped through
+    // "Nations.xml" (an unmapped code is its own folder), in one icon. A code without images, an
+    // empty code and one that is no plain folder name ("." , "..", separators) give the
+    // transparent icon. The disk is read once per folder; errors while reading it are dropped.
+    QIcon flag_icon(const QString& nation_code);
+
+    // persons_dir / ibu_id (UTF-8) / "photo.jpg" when it exists and loads, else the placeholder
+    // photo; also for an identifier that is no plain folder name.
+    QPixmap athlete_photo(const std::string& ibu_id) const;
+
+    // Maps a nation code that is not yet mapped: appends <Nation IbuCode3 IsoCode3> to the root of
+    // "Nations.xml", writes the file (UTF-8, indent 1), then maps the code. A mapped code changes
+    // nothing. Throws the errors of reading the file and boost::filesystem::filesystem_error when
+    // it cannot be written; the map is then unchanged.
+    void add_nation(const QString& iso_code3, const QString& ibu_code3);
+
+    // The compiled-in application icon.
+    static QIcon application_icon();
+
+private:
+    void read_nation_codes();
+    QIcon read_flag_icon(const QString& folder) const;
+
+    boost::filesystem::path data_dir_;
+    boost::filesystem::path user_dir_;
+    QString version_;
+    std::map<QString, QString> nation_codes; // IbuCode3 to IsoCode3 (flag folder name)
+    QIcon transparent_icon;
+    std::map<QString, QIcon> flag_icons; // flag folder name to its icon
+    QPixmap no_photo;
+};
+
+// data_dir / "Persons" and data_dir / "Flags".
+boost::filesystem::path persons_dir(const boost::filesystem::path& data_dir);
+boost::filesystem::path flags_dir(const boost::filesystem::path& data_dir);
+
+// True when the text can stand as one folder name below a data folder: not empty, not "." or
+// "..", and without a separator or NUL character.
+bool is_plain_folder_name(const QString& name);

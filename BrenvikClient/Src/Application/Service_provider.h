@@ -1,0 +1,15 @@
+#pragma once
+
+class Data_source;
+class Resources;
+class Settings;
+
+// What every form reaches: the data source, the resources and the settings. The Application
+// owns the three objects; forms get a non-owning pointer and must not keep it beyond the
+// main window's life. At shutdown the pointers are cleared as their objects go.
+struct Service_provider
+{
+    Data_source* data_source = nullptr;
+    Resources* resources = nullptr;
+    Settings* settings = nullptr;
+};

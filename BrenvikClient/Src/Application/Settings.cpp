@@ -1,0 +1,377 @@
+#include "Application/Settings.h"
+
+#include "Application/Colours.h"
+#include "Application/Options_document.h"
+#include "Platform/Secret_service_store.h"
+
+#include <Kovra/Filesystem.h>
+#include <Kovra/Qt/String.h>
+#include <Kovra/Qt/Xml.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QDomElement>
+#include <QtDebug>
+
+namespace fs = boost::filesystem;
+
+namespace
+{
+
+const QString password_key = QStringLiteral("Brenvik/Update/ProxyPassword");
+const QString password_label = QStringLiteral("Brenvik update proxy password");
+const QString update_tag = QStringLiteral("Update");
+const QString value_attribute = QStringLiteral("Value");
+const QString legacy_password_attribute = QStringLiteral("ProxyPassword");
+
+QString native(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+boost::optional<QBrush> find_brush(const std::map<int, QBrush>& brushes, int id)
+{
+    const auto found = brushes.find(id);
+    if (found == brushes.end())
+        return boost::none;
+    return found->second;
+}
+
+} // namespace
+
+Settings::Settings() : Settings(program_dir(), user_data_dir()) {}
+
+Settings::Settings(const fs::path& exe_dir, const fs::path& user_data_dir,
+                   std::unique_ptr<Platform::Credential_store> credentials)
+    : layout(make_folder_layout(exe_dir, user_data_dir)), age_class_brushes(default_age_class_brushes()),
+      competition_brushes(default_competition_brushes()), gender_brushes(default_gender_brushes()),
+      level_brushes(default_level_brushes()),
+      credentials(credentials ? std::move(credentials) : std::make_unique<Platform::Secret_service_store>())
+{
+    developer_layout = layout.developer_layout;
+    load();
+}
+
+Settings::~Settings() = default;
+
+fs::path Settings::data_dir() const
+{
+    return layout.data_dir;
+}
+
+fs::path Settings::user_dir() const
+{
+    return layout.user_dir;
+}
+
+fs::path Settings::localization_dir() const
+{
+    return layout.localization_dir;
+}
+
+fs::path Settings::charts_dir() const
+{
+    return layout.charts_dir;
+}
+
+fs::path Settings::database_path() const
+{
+    return layout.database_path;
+}
+
+QString Settings::language() const
+{
+    return language_value;
+}
+
+QString Settings::def_nation() const
+{
+    return def_nation_value;
+}
+
+QString Settings::host() const
+{
+    return host_value;
+}
+
+QString Settings::proxy_host() const
+{
+    return proxy_host_value;
+}
+
+QString Settings::proxy_user() const
+{
+    return proxy_user_value;
+}
+
+QString Settings::proxy_password() const
+{
+    if (password)
+        return *password;
+    password = legacy_password.value_or(QString());
+    try
+    {
+        if (const std::optional<QString> stored = credentials->lookup(password_key))
+            password = *stored;
+    }
+    catch (const Platform::Credential_store_error& error)
+    {
+        qWarning("The credential store cannot be reached (%s); the proxy password is not available from it.",
+                 error.what());
+    }
+    return *password;
+}
+
+void Settings::set_language(const QString& value)
+{
+    language_value = value;
+    set_document_value(QStringLiteral("Language"), value_attribute, value);
+}
+
+void Settings::set_first_day_of_week(int value)
+{
+    first_day_of_week = value;
+    set_document_value(QStringLiteral("FirstDayOfWeek"), value_attribute, QString::number(value));
+}
+
+void Settings::set_def_nation(const QString& value)
+{
+    def_nation_value = value;
+    set_document_value(QStringLiteral("DefNation"), value_attribute, value);
+}
+
+void Settings::set_translate_athlete_names(bool value)
+{
+    translate_athlete_names = value ? 1 : 0;
+    set_document_value(QStringLiteral("TranslateAthleteNames"), value_attribute,
+                       QString::number(translate_athlete_names));
+}
+
+void Settings::set_proxy_type(int value)
+{
+    proxy_type = value;
+    set_document_value(update_tag, QStringLiteral("ProxyType"), QString::number(value));
+}
+
+void Settings::set_proxy_host(const QString& value)
+{
+    proxy_host_value = value;
+    set_document_value(update_tag, QStringLiteral("ProxyHost"), value);
+}
+
+void Settings::set_proxy_port(int value)
+{
+    proxy_port = value;
+    set_document_value(update_tag, QStringLiteral("ProxyPort"), QString::number(value));
+}
+
+void Settings::set_proxy_user(const QString& value)
+{
+    proxy_user_value = value;
+    set_document_value(update_tag, QStringLiteral("ProxyUser"), value);
+}
+
+void Settings::set_proxy_password(const QString& value)
+{
+    password = value;
+    password_changed = true;
+}
+
+void Settings::get_language_info(unsigned index, QString* name, QString* locale, QString* nation_code) const
+{
+    const Language_info& info = languages.at(index);
+    *name = info.name;
+    *locale = info.locale;
+    *nation_code = info.nation_code;
+}
+
+void Settings::save()
+{
+    if (bad_file_pending)
+        keep_bad_file();
+    store_password();
+    Kovra::Filesystem::save_file(layout.options_path, Kovra::Qt::to_utf8(options_document.toString(1)));
+}
+
+boost::optional<QBrush> Settings::age_class_brush(int age_class_id) const
+{
+    return find_brush(age_class_brushes, age_class_id);
+}
+
+boost::optional<QBrush> Settings::competition_brush(int competition_id) const
+{
+    return find_brush(competition_brushes, competition_id);
+}
+
+boost::optional<QBrush> Settings::gender_brush(int gender_id) const
+{
+    return find_brush(gender_brushes, gender_id);
+}
+
+boost::optional<QBrush> Settings::level_brush(int level_id) const
+{
+    return find_brush(level_brushes, level_id);
+}
+
+void Settings::load()
+{
+    set_defaults();
+    try
+    {
+        Kovra::Qt::load(layout.options_path, &options_document);
+    }
+    catch (const fs::filesystem_error& error)
+    {
+        if (error.code() == boost::system::errc::no_such_file_or_directory)
+        {
+            options_document = make_default_options_document();
+            save();
+        }
+        else
+            replace_unreadable_file(QString::fromLocal8Bit(error.code().message().c_str()));
+        return;
+    }
+    catch (...) // QXmlParseException, which has no common base
+    {
+        replace_unreadable_file(QStringLiteral("not well-formed XML"));
+        return;
+    }
+    read_document();
+}
+
+void Settings::set_defaults()
+{
+    namespace d = Options_defaults;
+    languages = {{QStringLiteral("Russian"), QStringLiteral("ru"), QStringLiteral("RUS")},
+                 {QStringLiteral("English"), QStringLiteral("en"), QStringLiteral("GBR")}};
+    language_value = d::language;
+    first_day_of_week = d::first_day_of_week;
+    def_nation_value = d::def_nation;
+    translate_athlete_names = d::translate_athlete_names;
+    host_value = d::host;
+    proxy_type = d::proxy_type;
+    proxy_host_value.clear();
+    proxy_port = d::proxy_port;
+    proxy_user_value.clear();
+}
+
+void Settings::read_document()
+{
+    namespace d = Options_defaults;
+    const QDomElement root = options_document.documentElement();
+    const auto read_value = [&root](const QString& tag, const QString& fallback)
+    {
+        const QDomElement element = root.firstChildElement(tag);
+        return element.isNull() ? fallback : element.attribute(QStringLiteral("Value"), fallback);
+    };
+    language_value = read_value(QStringLiteral("Language"), d::language);
+    first_day_of_week =
+        read_value(QStringLiteral("FirstDayOfWeek"), QString::number(d::first_day_of_week)).toInt();
+    def_nation_value = read_value(QStringLiteral("DefNation"), d::def_nation);
+    translate_athlete_names =
+        read_value(QStringLiteral("TranslateAthleteNames"), QString::number(d::translate_athlete_names))
+            .toInt();
+
+    const QDomElement update = root.firstChildElement(update_tag);
+    if (update.isNull())
+        return;
+    host_value = update.attribute(QStringLiteral("Host"), d::host);
+    proxy_type = update.attribute(QStringLiteral("ProxyType"), QString::number(d::proxy_type)).toInt();
+    proxy_host_value = update.attribute(QStringLiteral("ProxyHost"));
+    proxy_port = update.attribute(QStringLiteral("ProxyPort"), QString::number(d::proxy_port)).toInt();
+    proxy_user_value = update.attribute(QStringLiteral("ProxyUser"));
+    if (update.hasAttribute(legacy_password_attribute))
+        legacy_password = update.attribute(legacy_password_attribute);
+}
+
+void Settings::replace_unreadable_file(const QString& reason)
+{
+    options_document = make_default_options_document();
+    bad_file_pending = true;
+    try
+    {
+        keep_bad_file();
+    }
+    catch (const fs::filesystem_error& error)
+    {
+        qWarning("The options file %s cannot be read (%s) nor set aside (%s); the default options are used "
+                 "for this run and the file is left unchanged.",
+                 qPrintable(native(layout.options_path)), qPrintable(reason), error.what());
+        return;
+    }
+    qWarning(
+        "The options file %s cannot be read (%s); it was kept as %s and replaced by the default options.",
+        qPrintable(native(layout.options_path)), qPrintable(reason), qPrintable(native(bad_file_path())));
+    save();
+}
+
+fs::path Settings::bad_file_path() const
+{
+    return fs::path(layout.options_path.string() + ".bad");
+}
+
+void Settings::keep_bad_file()
+{
+    boost::system::error_code status_error;
+    if (fs::symlink_status(layout.options_path, status_error).type() == fs::file_not_found)
+    {
+        bad_file_pending = false; // gone meanwhile: nothing left to keep
+        return;
+    }
+    fs::rename(layout.options_path, bad_file_path());
+    bad_file_pending = false;
+}
+
+void Settings::set_document_value(const QString& tag, const QString& attribute, const QString& value)
+{
+    QDomElement root = options_document.documentElement();
+    if (root.isNull())
+    {
+        root = options_document.createElement(QStringLiteral("Options"));
+        options_document.appendChild(root);
+    }
+    QDomElement element = root.firstChildElement(tag);
+    if (element.isNull())
+    {
+        element = options_document.createElement(tag);
+        root.appendChild(element);
+    }
+    element.setAttribute(attribute, value);
+}
+
+void Settings::store_password()
+{
+    if (!password_changed && !legacy_password)
+        return;
+    try
+    {
+        if (password_changed)
+            write_password(*password);
+        else if (const std::optional<QString> stored = credentials->lookup(password_key))
+            password = *stored; // the store's password wins over the legacy attribute
+        else
+            write_password(*legacy_password);
+    }
+    catch (const Platform::Credential_store_error& error)
+    {
+        qWarning("The credential store cannot be reached (%s); the proxy password is kept for this run only.",
+                 error.what());
+        return;
+    }
+    password_changed = false;
+    if (legacy_password)
+    {
+        options_document.documentElement()
+            .firstChildElement(update_tag)
+            .removeAttribute(legacy_password_attribute);
+        legacy_password.reset();
+    }
+}
+
+void Settings::write_password(const QString& value)
+{
+    if (value.isEmpty())
+        credentials->remove(password_key);
+    else
+        credentials->store(password_key, password_label, value);
+}

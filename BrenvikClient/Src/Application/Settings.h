@@ -1,0 +1,131 @@
+#pragma once
+
+#include "Application/Folder_layout.h"
+#include "Platform/Credential_store.h"
+
+#include <boost/filesystem/path.hpp>
+#include <boost/optional.hpp>
+
+#include <QBrush>
+#include <QDomDocument>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One interface language.
+struct Language_info
+{
+    QString name;        // the value stored in the options file, such as "English"
+    QString locale;      // the suffix of the translation files, such as "en"
+    QString nation_code; // the nation whose flag stands for the language, such as "GBR"
+};
+
+// The program's folders, its options file "Options.xml" with the option values, the list of
+// interface languages and the colour maps of the result tables. The proxy password lives in
+// the user's credential store, which is contacted only when the password is asked for or saved.
+class Settings
+{
+public:
+    // The settings of the running program: its folder (Kovra::Filesystem::module_path()) and
+    // the user's data folder (QStandardPaths); the proxy password in the Secret Service.
+    Settings();
+
+    // The settings of a program in exe_dir for a user whose data folder is user_data_dir (see
+    // make_folder_layout). A null credential store means the Secret Service.
+    // Reads the options file. A missing one is written with the defaults; a malformed or
+    // unreadable one is renamed to "Options.xml.bad" and replaced by the defaults (when it
+    // cannot be renamed, the defaults are used for the run and the file is left alone).
+    // Throws boost::filesystem::filesystem_error when the defaults cannot be written
+    // (for example when the user folder does not exist).
+    Settings(const boost::filesystem::path& exe_dir, const boost::filesystem::path& user_data_dir,
+             std::unique_ptr<Platform::Credential_store> credentials = nullptr);
+
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    boost::filesystem::path data_dir() const;
+    boost::filesystem::path user_dir() const;
+    boost::filesystem::path localization_dir() const;
+    boost::filesystem::path charts_dir() const; // not created here
+    boost::filesystem::path database_path() const;
+
+    QString language() const;   // a Language_info name; default "English"
+    QString def_nation() const; // default "RUS"
+    QString host() const;       // the update host; default "localhost"; no setter
+    QString proxy_host() const;
+    QString proxy_user() const;
+    // From the credential store; while it holds none, the ProxyPassword attribute of an older
+    // options file. When the store cannot be reached, the value known in memory (a warning is
+    // logged). Never throws.
+    QString proxy_password() const;
+
+    // Each setter stores the value and writes it into the options document in memory,
+    // appending the element as the root's last child when it is missing; nothing is written
+    // to disk before save().
+    void set_language(const QString& value);
+    void set_first_day_of_week(int value);
+    void set_def_nation(const QString& value);
+    void set_translate_athlete_names(bool value); // stores 0 or 1
+    void set_proxy_type(int value);
+    void set_proxy_host(const QString& value);
+    void set_proxy_port(int value);
+    void set_proxy_user(const QString& value);
+    void set_proxy_password(const QString& value); // reaches the credential store at save()
+
+    // The three fields of languages[index]; index must be below languages.size().
+    void get_language_info(unsigned index, QString* name, QString* locale, QString* nation_code) const;
+
+    // Writes the options document as UTF-8 (indent 1) atomically to "Options.xml", after
+    // putting a changed or legacy proxy password into the credential store (the legacy
+    // ProxyPassword attribute is removed only once the store has accepted it; when the store
+    // cannot be reached the password is kept in memory and a warning is logged).
+    // Throws boost::filesystem::filesystem_error when the file cannot be written.
+    void save();
+
+    // The brush of an id, or an empty optional for an id without one.
+    boost::optional<QBrush> age_class_brush(int age_class_id) const;
+    boost::optional<QBrush> competition_brush(int competition_id) const; // always empty
+    boost::optional<QBrush> gender_brush(int gender_id) const;
+    boost::optional<QBrush> level_brush(int level_id) const;
+
+    // Read directly by callers; changed through the setters.
+    bool developer_layout = false;
+    std::vector<Language_info> languages;
+    int first_day_of_week = 1;       // 1 Monday to 7 Sunday (not validated)
+    int translate_athlete_names = 1; // 0 off, anything else on
+    int proxy_type = 2;              // a QNetworkProxy::ProxyType; 2 no proxy
+    int proxy_port = 0;
+
+private:
+    void load();
+    void set_defaults();
+    void read_document();
+    void replace_unreadable_file(const QString& reason);
+    boost::filesystem::path bad_file_path() const;
+    void keep_bad_file();
+    void set_document_value(const QString& tag, const QString& attribute, const QString& value);
+    void store_password();
+    void write_password(const QString& value);
+
+    Folder_layout layout;
+    std::map<int, QBrush> age_class_brushes;
+    std::map<int, QBrush> competition_brushes;
+    std::map<int, QBrush> gender_brushes;
+    std::map<int, QBrush> level_brushes;
+    QDomDocument options_document;
+    QString language_value;
+    QString def_nation_value;
+    QString host_value;
+    QString proxy_host_value;
+    QString proxy_user_value;
+
+    std::unique_ptr<Platform::Credential_store> credentials;
+    mutable std::optional<QString> password; // empty until looked up or set
+    std::optional<QString> legacy_password;  // the ProxyPassword attribute of the file read
+    bool password_changed = false;           // set, but not yet accepted by the store
+    bool bad_file_pending = false;           // an unreadable options file still to be set aside
+};

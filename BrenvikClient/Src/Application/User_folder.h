@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Application/Folder_layout.h"
+
+// On Linux nothing installs the user folder. In the installed layout this creates the user
+// folder, the translations folder and the charts folder, and copies from the data folder
+// beside the program what the user folder lacks: the nation-code file, the database and the
+// translation files. Existing files are never overwritten; a source that is missing is skipped.
+// The developer layout is left as it is. Throws boost::filesystem::filesystem_error when a
+// folder cannot be made or a file cannot be copied.
+void prepare_user_folder(const Folder_layout& layout);

@@ -1,0 +1,34 @@
+#include "Platform/Memory_credential_store.h"
+
+namespace Platform
+{
+
+std::optional<QString> Memory_credential_store::lookup(const QString& key)
+{
+    touch();
+    const auto found = entries.find(key);
+    if (found == entries.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void Memory_credential_store::store(const QString& key, const QString&, const QString& secret)
+{
+    touch();
+    entries[key] = secret;
+}
+
+void Memory_credential_store::remove(const QString& key)
+{
+    touch();
+    entries.erase(key);
+}
+
+void Memory_credential_store::touch()
+{
+    ++operation_count;
+    if (!reachable)
+        throw Credential_store_error("the credential store is not reachable");
+}
+
+} // namespace Platform

@@ -1,0 +1,64 @@
+#include "Platform/Screenshot.h"
+
+#include "Application/To_str.h"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cerrno>
+
+namespace fs = boost::filesystem;
+
+namespace Platform
+{
+namespace
+{
+
+void save_png(const QImage& image, const fs::path& path)
+{
+    if (!image.save(QFile::decodeName(QByteArray::fromStdString(path.string())), "PNG"))
+        throw fs::filesystem_error("cannot write the screenshot", path,
+                                   boost::system::error_code(EIO, boost::system::generic_category()));
+}
+
+} // namespace
+
+void copy_active_window_to_clipboard()
+{
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        return;
+    QApplication::clipboard()->setImage(window->grab().toImage(), QClipboard::Clipboard);
+}
+
+fs::path next_screenshot_path(const fs::path& folder)
+{
+    for (int number = 0;; ++number)
+    {
+        const fs::path path = folder / (Kovra::String::to_str(number, L'0', 2) + L".png");
+        if (!fs::exists(path))
+            return path;
+    }
+}
+
+fs::path save_screenshot(const fs::path& folder, const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    fs::create_directories(folder);
+    const fs::path path = next_screenshot_path(folder);
+    save_png(image, path);
+    const int width = 512;
+    const int height = image.height() * width / image.width();
+    const QImage preview = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    save_png(preview, folder / (path.stem().string() + "_preview.png"));
+    return path;
+}
+
+} // namespace Platform

@@ -1,0 +1,253 @@
+#include "Application/Data_source.h"
+
+#include <Brenvik/Testing/Fixture_database.h>
+#include <Kovra/SQLite/SQLite.h>
+
+#include <boost/date_time/gregorian/greg_date.hpp>
+#include <boost/date_time/gregorian/gregorian_io.hpp>
+#include <boost/optional/optional_io.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using Brenvik::Testing::Athlete_row;
+using Brenvik::Testing::Event_row;
+using Brenvik::Testing::Fixture_database;
+using Brenvik::Testing::Race_row;
+
+namespace
+{
+
+class Data_source_test : public ::testing::Test
+{
+protected:
+    void TearDown() override { all_athletes.clear(); }
+
+    int count_rows(const std::string& table)
+    {
+        Kovra::SQLite::Statement statement(fixture.database(), "SELECT COUNT(*) FROM " + table);
+        EXPECT_TRUE(statement.step());
+        int count = -1;
+        Kovra::SQLite::get_value(statement.handle, 0, &count);
+        return count;
+    }
+
+    Fixture_database fixture;
+};
+
+std::vector<int> age_class_ids(const Event& event)
+{
+    std::vector<int> ids;
+    for (const Age_class& age_class : event.age_classes)
+        ids.push_back(age_class.id);
+    return ids;
+}
+
+TEST_F(Data_source_test, EventsAreListedOnceWithTheirDistinctAgeClassesInAscendingOrder)
+{
+    const int without_races = fixture.add_event(Event_row{0, 2013, 3, {2012, 12, 1}, "Empty", ""});
+    const int with_races = fixture.add_event(Event_row{0, 2014, 5, {2014, 1, 10}, "Busy", ""});
+    for (int age_class : {2, 1, 2, 1, 2})
+    {
+        Race_row race;
+        race.event_id = with_races;
+        race.age_class_id = age_class;
+        fixture.add_race(race);
+    }
+
+    Data_source source(fixture.path());
+    std::vector<Event> events(1); // kept: queries append
+    source.get_events(&events);
+
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].id, without_races);
+    EXPECT_TRUE(events[1].age_classes.empty());
+    EXPECT_EQ(events[1].date, boost::gregorian::date(2012, 12, 1));
+    EXPECT_EQ(events[2].id, with_races);
+    EXPECT_EQ(events[2].name, "Busy");
+    EXPECT_EQ(events[2].season, 2014);
+    EXPECT_EQ(events[2].level.id, 5);
+    EXPECT_EQ(events[2].level.name, "European Cup");
+    EXPECT_EQ(events[2].place.name, "Holmenkollen");
+    EXPECT_EQ(events[2].place.nation.code, QStringLiteral("NOR"));
+    EXPECT_EQ(age_class_ids(events[2]), (std::vector<int>{1, 2}));
+    EXPECT_EQ(events[2].age_classes[1].code, "JR");
+    EXPECT_EQ(events[2].age_classes[1].name, "Junior");
+}
+
+TEST_F(Data_source_test, SeasonsComeOnceEach)
+{
+    for (int season : {2013, 2014, 2013, 2014, 2014})
+        fixture.add_event(Event_row{0, season, 3, boost::gregorian::date(2012, 12, 1), "Event", ""});
+
+    Data_source source(fixture.path());
+    std::vector<int> seasons;
+    source.get_seasons(&seasons);
+
+    std::sort(seasons.begin(), seasons.end());
+    EXPECT_EQ(seasons, (std::vector<int>{2013, 2014}));
+}
+
+TEST_F(Data_source_test, AthletesReadEveryColumnAndNullsStayEmpty)
+{
+    const int swe = fixture.add_nation("SWE", "Sweden");
+    Athlete_row full;
+    full.ibu_id = "BTSWE1";
+    full.given_name = "Hanna";
+    full.family_name = "Öberg";
+    full.gender_id = 2;
+    full.nation_id = swe;
+    full.birthdate = boost::gregorian::date(1995, 11, 2);
+    full.short_story = std::string("Olympic champion");
+    fixture.add_athlete(full);
+    Athlete_row bare;
+    bare.ibu_id = "BTNOR1";
+    fixture.add_athlete(bare);
+
+    Data_source source(fixture.path());
+    source.load_athletes();
+    source.load_athletes();
+
+    ASSERT_EQ(all_athletes.size(), 4u); // each call appends every athlete
+    const auto found = std::find_if(all_athletes.begin(), all_athletes.end(),
+                                    [](const Person& person) { return person.ibu_id == "BTSWE1"; });
+    ASSERT_NE(found, all_athletes.end());
+    EXPECT_EQ(found->given_name, "Hanna");
+    EXPECT_EQ(found->family_name, "Öberg");
+    EXPECT_EQ(found->gender.id, 2);
+    EXPECT_EQ(found->gender.name, "Women");
+    EXPECT_EQ(found->nation.id, swe);
+    EXPECT_EQ(found->nation.code, QStringLiteral("SWE"));
+    EXPECT_EQ(found->nation.name, "Sweden");
+    EXPECT_EQ(found->birthdate, boost::gregorian::date(1995, 11, 2));
+    EXPECT_EQ(found->short_story, QStringLiteral("Olympic champion"));
+
+    const auto plain = std::find_if(all_athletes.begin(), all_athletes.end(),
+                                    [](const Person& person) { return person.ibu_id == "BTNOR1"; });
+    ASSERT_NE(plain, all_athletes.end());
+    EXPECT_FALSE(plain->birthdate);
+    EXPECT_TRUE(plain->short_story.isEmpty());
+}
+
+TEST_F(Data_source_test, AthleteDataComesInRowOrderAndOtherAthletesAreLeftOut)
+{
+    const int athlete = fixture.add_athlete("Johannes", "Boe", 0);
+    const int other = fixture.add_athlete("Tarjei", "Boe", 0);
+    fixture.add_personal_data(athlete, "Height", "178");
+    fixture.add_sport_data(athlete, "Club", "Markane");
+    fixture.add_personal_data(other, "Height", "180");
+    fixture.add_personal_data(athlete, "Hobbies", "Fishing");
+
+    Data_source source(fixture.path());
+    Athlete_data data;
+    source.get_athlete_data(athlete, &data);
+
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(data.personal_data, (Rows{{"Height", "178"}, {"Hobbies", "Fishing"}}));
+    EXPECT_EQ(data.sport_data, (Rows{{"Club", "Markane"}}));
+
+    Athlete_data none;
+    source.get_athlete_data(fixture.add_athlete("New", "Comer", 0), &none);
+    EXPECT_TRUE(none.personal_data.empty());
+    EXPECT_TRUE(none.sport_data.empty());
+}
+
+TEST_F(Data_source_test, DictionariesComeInIdOrder)
+{
+    Data_source source(fixture.path());
+    std::vector<Age_class> age_classes;
+    std::vector<Level> levels;
+    std::vector<Competition> competitions;
+    std::vector<Score_type> score_types;
+    source.get_age_classes(&age_classes);
+    source.get_levels(&levels);
+    source.get_competitions(&competitions);
+    source.get_score_types(&score_types);
+
+    ASSERT_EQ(age_classes.size(), 3u);
+    EXPECT_EQ(age_classes[2].id, 3);
+    EXPECT_EQ(age_classes[2].code, "YT");
+    EXPECT_EQ(age_classes[2].name, "Youth");
+    ASSERT_EQ(levels.size(), 5u);
+    EXPECT_EQ(levels[0].name, "Olympic Games");
+    ASSERT_EQ(competitions.size(), 6u);
+    EXPECT_EQ(competitions[5].code, "MX");
+    ASSERT_EQ(score_types.size(), 7u);
+    EXPECT_EQ(score_types[6].id, 7);
+}
+
+TEST_F(Data_source_test, NationsOfAthletesTeamsAndPlaces)
+{
+    const int ger = fixture.add_nation("GER", "Germany");
+    const int fra = fixture.add_nation("FRA", "France");
+    fixture.add_athlete("Laura", "Dahlmeier", ger);
+    fixture.add_athlete("Denise", "Herrmann", ger);
+    fixture.add_team("France 1", fra);
+    fixture.add_place("Annecy", fra);
+
+    Data_source source(fixture.path());
+    std::vector<Nation> athlete_nations;
+    std::vector<Nation> team_nations;
+    std::vector<Place> places;
+    source.get_athlete_nations(&athlete_nations);
+    source.get_team_nations(&team_nations);
+    source.get_places(&places);
+
+    ASSERT_EQ(athlete_nations.size(), 1u);
+    EXPECT_EQ(athlete_nations[0].code, QStringLiteral("GER"));
+    ASSERT_EQ(team_nations.size(), 1u);
+    EXPECT_EQ(team_nations[0].id, fra);
+    EXPECT_EQ(team_nations[0].name, "France");
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(places[0].name, "Annecy");
+    EXPECT_EQ(places[0].nation.id, fra);
+    EXPECT_EQ(places[0].nation.code, QStringLiteral("FRA"));
+    EXPECT_EQ(places[0].nation.name, "France");
+}
+
+TEST_F(Data_source_test, DatabaseVersionAndItsAbsence)
+{
+    fixture.set_database_version(17);
+    {
+        Data_source source(fixture.path());
+        EXPECT_EQ(source.get_database_version(), 17);
+    }
+    fixture.execute("DELETE FROM Master");
+    Data_source source(fixture.path());
+    EXPECT_EQ(source.get_database_version(), 0);
+}
+
+TEST_F(Data_source_test, TransactionAppliesEveryTextOrNone)
+{
+    Data_source source(fixture.path());
+    const std::vector<std::string> failing = {"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')",
+                                              "INSERT INTO Nowhere VALUES (1)",
+                                              "INSERT INTO Nation (code, name) VALUES ('ITA', 'Italy')"};
+    EXPECT_THROW(source.execute_in_transaction(failing), Kovra::SQLite::Error);
+    EXPECT_EQ(count_rows("Nation"), 0);
+
+    source.execute_in_transaction({"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')",
+                                   "UPDATE Master SET version = 2 WHERE id = 1"});
+    EXPECT_EQ(count_rows("Nation"), 1);
+    EXPECT_EQ(source.get_database_version(), 2);
+}
+
+TEST_F(Data_source_test, UpdateTextsCannotReachOtherFiles)
+{
+    Fixture_database other;
+    Data_source source(fixture.path());
+    const std::string attach = "ATTACH DATABASE '" + other.path().string() + "' AS other";
+    EXPECT_THROW(source.execute_in_transaction({attach}), Kovra::SQLite::Error);
+    EXPECT_THROW(source.execute_in_transaction({"SELECT load_extension('libm.so.6')"}), Kovra::SQLite::Error);
+}
+
+TEST_F(Data_source_test, FailingQueryThrowsTheDatabaseError)
+{
+    fixture.execute("DROP TABLE Sport_data");
+    Data_source source(fixture.path());
+    Athlete_data data;
+    EXPECT_THROW(source.get_athlete_data(1, &data), Kovra::SQLite::Error);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "Application/Compiled_images.h"
+#include "Application/Resources.h"
+
+#include "Temporary_folder.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace fs = boost::filesystem;
+
+namespace
+{
+
+const char nations[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Nations>\n"
+                       " <Nation IbuCode3=\"GER\" IsoCode3=\"DEU\"/>\n"
+                       " <Entry IbuCode3=\"SUI\" IsoCode3=\"CHE\"/>\n"
+                       " <Nation IbuCode3=\"GER\" IsoCode3=\"XXX\"/>\n"
+                       " <Nation IbuCode3=\"BAD\" IsoCode3=\"../Persons\"/>\n"
+                       "</Nations>\n";
+
+std::string png(int width, int height, QColor colour = Qt::red)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+std::vector<int> widths(const QIcon& icon)
+{
+    std::vector<int> result;
+    for (const QSize& size : icon.availableSizes())
+        result.push_back(size.width());
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+bool same_image(const QPixmap& left, const QPixmap& right)
+{
+    return left.toImage() == right.toImage();
+}
+
+class Resources_test : public ::testing::Test
+{
+protected:
+    Resources_test() { folder.write("user/Nations.xml", nations); }
+
+    fs::path data_dir() const { return folder.path() / "data"; }
+    fs::path user_dir() const { return folder.path() / "user"; }
+
+    Compiled_images images;
+    Temporary_folder folder;
+};
+
+TEST_F(Resources_test, VersionIsTheProgramsMajorAndMinor)
+{
+    Resources resources(data_dir(), user_dir());
+    EXPECT_EQ(resources.version(),
+              QStringLiteral("%1.%2").arg(BRENVIK_VERSION_MAJOR).arg(BRENVIK_VERSION_MINOR));
+}
+
+TEST_F(Resources_test, MappedCodesUseTheirFolderAndUnmappedOnesTheirOwn)
+{
+    folder.write("data/Flags/DEU/16.png", png(16, 11));
+    folder.write("data/Flags/CHE/16.png", png(16, 11));
+    folder.write("data/Flags/NOR/16.png", png(16, 11));
+    folder.write("data/Flags/GER/16.png", png(24, 24)); // not used: GER maps to DEU
+    Resources resources(data_dir(), user_dir());
+
+    EXPECT_EQ(widths(resources.flag_icon("GER")), (std::vector<int>{16}));
+    EXPECT_EQ(widths(resources.flag_icon("SUI")), (std::vector<int>{16}));
+    EXPECT_EQ(widths(resources.flag_icon("NOR")), (std::vector<int>{16}));
+    EXPECT_EQ(widths(resources.flag_icon("DEU")), (std::vector<int>{16}));
+}
+
+TEST_F(Resources_test, OneIconHoldsEveryImageOfTheFolderAndNothingElse)
+{
+    folder.write("data/Flags/RUS/small.png", png(16, 16));
+    folder.write("data/Flags/RUS/large.png", png(32, 32));
+    folder.write("data/Flags/RUS/readme.txt", "not an image");
+    folder.write("data/Flags/RUS/sub/huge.png", png(48, 48));
+    Resources resources(data_dir(), user_dir());
+
+    EXPECT_EQ(widths(resources.flag_icon("RUS")), (std::vector<int>{16, 32}));
+}
+
+TEST_F(Resources_test, CodesWithoutImagesGiveTheTransparentIconAndAreReadOnce)
+{
+    Resources resources(data_dir(), user_dir());
+    const std::vector<int> transparent = {16, 24, 32, 48};
+    const QString codes[] = {"ITA", "", ".", "..", "BAD", "A/B"};
+    for (const QString& code : codes)
+    {
+        const QIcon icon = resources.flag_icon(code);
+        EXPECT_EQ(widths(icon), transparent) << code.toStdString();
+        EXPECT_EQ(icon.pixmap(16).toImage().pixelColor(8, 8).alpha(), 0) << code.toStdString();
+    }
+
+    folder.write("data/Flags/ITA/16.png", png(16, 11));
+    EXPECT_EQ(widths(resources.flag_icon("ITA")), transparent); // cached: the disk is not read again
+    Resources fresh(data_dir(), user_dir());
+    EXPECT_EQ(widths(fresh.flag_icon("ITA")), (std::vector<int>{16}));
+}
+
+TEST_F(Resources_test, PhotosPresentAbsentCorruptOrOutsideTheFolder)
+{
+    QImage photo(60, 80, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    photo.save(QString::fromStdString((folder.path() / "photo.jpg").string()));
+    fs::create_directories(data_dir() / "Persons" / "BTNOR1");
+    fs::copy_file(folder.path() / "photo.jpg", data_dir() / "Persons" / "BTNOR1" / "photo.jpg");
+    folder.write("data/Persons/BTNOR2/photo.jpg", "not a picture");
+    folder.write("data/photo.jpg", png(10, 10));
+    Resources resources(data_dir(), user_dir());
+    const QPixmap placeholder(QStringLiteral(":/Images/Images/no_photo.jpg"));
+    ASSERT_FALSE(placeholder.isNull());
+
+    EXPECT_EQ(resources.athlete_photo("BTNOR1").size(), QSize(60, 80));
+    for (const char* id : {"BTNOR2", "BTNOR3", "", "..", "../Persons/BTNOR1"})
+        EXPECT_TRUE(same_image(resources.athlete_photo(id), placeholder)) << id;
+}
+
+TEST_F(Resources_test, AddNationAppendsOnlyNewCodes)
+{
+    folder.write("data/Flags/KAZ/16.png", png(16, 11));
+    Resources resources(data_dir(), user_dir());
+    const fs::path file = user_dir() / "Nations.xml";
+
+    resources.add_nation("XXX", "GER");
+    EXPECT_EQ(Temporary_folder::read(file), nations);
+
+    resources.add_nation("KAZ", "KZK");
+    EXPECT_EQ(widths(resources.flag_icon("KZK")), (std::vector<int>{16}));
+    QDomDocument written;
+    ASSERT_TRUE(written.setContent(QByteArray::fromStdString(Temporary_folder::read(file))));
+    const QDomElement last = written.documentElement().lastChildElement();
+    EXPECT_EQ(written.documentElement().childNodes().count(), 5);
+    EXPECT_EQ(last.tagName(), QStringLiteral("Nation"));
+    EXPECT_EQ(last.attribute("IbuCode3"), QStringLiteral("KZK"));
+    EXPECT_EQ(last.attribute("IsoCode3"), QStringLiteral("KAZ"));
+    Resources reread(data_dir(), user_dir());
+    EXPECT_EQ(widths(reread.flag_icon("KZK")), (std::vector<int>{16}));
+}
+
+TEST_F(Resources_test, MissingOrMalformedNationFileThrows)
+{
+    EXPECT_THROW(Resources(data_dir(), folder.path() / "nowhere"), fs::filesystem_error);
+    folder.write("broken/Nations.xml", "<Nations>");
+    EXPECT_ANY_THROW(Resources(data_dir(), folder.path() / "broken")); // parse error
+}
+
+TEST_F(Resources_test, ApplicationIconIsCompiledIn)
+{
+    EXPECT_FALSE(Resources::application_icon().isNull());
+    EXPECT_FALSE(Resources::application_icon().availableSizes().isEmpty());
+}
+
+} // namespace

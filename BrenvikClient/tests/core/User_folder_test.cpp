@@ -1,0 +1,71 @@
+#include "Application/User_folder.h"
+
+#include "Temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = boost::filesystem;
+
+namespace
+{
+
+class User_folder_test : public ::testing::Test
+{
+protected:
+    User_folder_test() : layout(make_folder_layout(folder.path() / "bin", folder.path() / "home"))
+    {
+        folder.write("bin/Data/Nations.xml", "shipped nations");
+        folder.write("bin/Data/Brenvik.db", "shipped database");
+        folder.write("bin/Data/Localization/Form_main_ru.qm", "shipped qm");
+        folder.write("bin/Data/Localization/Place_name_ru.xml", "shipped places");
+    }
+
+    Temporary_folder folder;
+    Folder_layout layout;
+};
+
+TEST_F(User_folder_test, FreshUserFolderGetsEverythingShipped)
+{
+    prepare_user_folder(layout);
+
+    EXPECT_EQ(Temporary_folder::read(layout.user_dir / "Nations.xml"), "shipped nations");
+    EXPECT_EQ(Temporary_folder::read(layout.database_path), "shipped database");
+    EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Form_main_ru.qm"), "shipped qm");
+    EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Place_name_ru.xml"), "shipped places");
+    EXPECT_TRUE(fs::is_directory(layout.charts_dir));
+}
+
+TEST_F(User_folder_test, ExistingFilesAreNeverOverwritten)
+{
+    folder.write("home/Brenvik/Nations.xml", "user nations");
+    folder.write("home/Brenvik/Brenvik.db", "user database");
+    folder.write("home/Brenvik/Localization/Place_name_ru.xml", "updated places");
+
+    prepare_user_folder(layout);
+
+    EXPECT_EQ(Temporary_folder::read(layout.user_dir / "Nations.xml"), "user nations");
+    EXPECT_EQ(Temporary_folder::read(layout.database_path), "user database");
+    EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Place_name_ru.xml"), "updated places");
+    EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Form_main_ru.qm"), "shipped qm");
+}
+
+TEST_F(User_folder_test, NothingShippedLeavesEmptyFolders)
+{
+    const Folder_layout bare = make_folder_layout(folder.path() / "elsewhere", folder.path() / "home");
+    prepare_user_folder(bare);
+    EXPECT_TRUE(fs::is_directory(bare.localization_dir));
+    EXPECT_FALSE(fs::exists(bare.user_dir / "Nations.xml"));
+    EXPECT_FALSE(fs::exists(bare.database_path));
+}
+
+TEST_F(User_folder_test, DeveloperLayoutIsLeftAsItIs)
+{
+    const Folder_layout developer =
+        make_folder_layout(folder.path() / "build" / "Release", folder.path() / "home");
+    ASSERT_TRUE(developer.developer_layout);
+    prepare_user_folder(developer);
+    EXPECT_FALSE(fs::exists(developer.user_dir));
+    EXPECT_FALSE(fs::exists(developer.charts_dir));
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "Platform/Spreadsheet/Automation_error.h"
+#include "Platform/Spreadsheet/Desktop_publisher.h"
+#include "Platform/Spreadsheet/Excel_application.h"
+#include "Platform/Spreadsheet/Xlsx_writer.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Spreadsheet;
+
+namespace
+{
+
+QString read_entry(const QString& archive, const QString& entry)
+{
+    QuaZip zip(archive);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(entry))
+        return QString();
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+class Xlsx_round_trip : public ::testing::Test
+{
+protected:
+    QTemporaryDir root;
+    QStringList opened;
+    std::unique_ptr<Excel_application> application = std::make_unique<Excel_application>(
+        std::make_unique<Desktop_publisher>(root.path(), [this](const QString& file) { opened << file; }));
+    Worksheet sheet = application->workbooks().add().worksheets().item(1);
+
+    Range cell(int row, int column) { return sheet.cells().item(row, column); }
+
+    static void write(Range cell, const std::wstring& text, Horizontal_alignment alignment,
+                      unsigned long color)
+    {
+        cell.set_number_format(L"@");
+        for (auto edge : {Border_index::edge_left, Border_index::edge_top, Border_index::edge_bottom,
+                          Border_index::edge_right})
+            cell.borders().item(edge).set_line_style(Line_style::continuous);
+        cell.set_horizontal_alignment(alignment);
+        cell.set_formula_r1c1(text);
+        cell.interior().set_color(color);
+    }
+};
+
+TEST_F(Xlsx_round_trip, WrittenWorkbookHoldsTheSheetStringsAndStyles)
+{
+    ASSERT_TRUE(root.isValid());
+    write(cell(1, 1), L"Name", Horizontal_alignment::center, 4951551);
+    write(cell(1, 2), L"=1+1", Horizontal_alignment::right, 0);
+    write(cell(2, 1), L"\u00dcn\u00efc\u00f6d\u00e9 \u540d", Horizontal_alignment::left, 0xFFFFFF);
+    auto merged = sheet.range(cell(1, 4), cell(1, 3));
+    merged.merge();
+    write(merged, L"merged", Horizontal_alignment::center, 0xFFFFFF);
+    application->columns().auto_fit();
+    application->finish();
+
+    ASSERT_EQ(opened.size(), 1);
+    const QFileInfo file(opened.front());
+    EXPECT_EQ(file.fileName(), "Book1.xlsx");
+    EXPECT_EQ(QFileInfo(file.absolutePath()).absolutePath(), QFileInfo(root.path()).absoluteFilePath());
+
+    const QString sheet_xml = read_entry(file.filePath(), "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet_xml.contains(QRegularExpression(R"(<c r="A1" s="\d+" t="s">)")));
+    EXPECT_TRUE(sheet_xml.contains(QRegularExpression(R"(<c r="B1" s="\d+" t="s">)")));
+    EXPECT_TRUE(sheet_xml.contains(QRegularExpression(R"(<c r="A2" s="\d+" t="s">)")));
+    EXPECT_TRUE(sheet_xml.contains(QRegularExpression(R"(<c r="C1" s="\d+" t="s">)")));
+    EXPECT_TRUE(sheet_xml.contains(QRegularExpression(R"(<c r="D1" s="\d+"/>)")));
+    EXPECT_TRUE(sheet_xml.contains("<mergeCell ref=\"C1:D1\"/>"));
+    EXPECT_TRUE(sheet_xml.contains(QRegularExpression(R"(<col min="1" max="1" width="11\.\d+")")));
+    EXPECT_FALSE(sheet_xml.contains("<f>"));
+
+    const QString strings = read_entry(file.filePath(), "xl/sharedStrings.xml");
+    for (const QString text : {"Name", "=1+1", "\u00dcn\u00efc\u00f6d\u00e9 \u540d", "merged"})
+        EXPECT_TRUE(strings.contains("<t>" + text + "</t>")) << text.toStdString();
+
+    const QString styles = read_entry(file.filePath(), "xl/styles.xml");
+    for (const char* part : {"rgb=\"FFFF8D4B\"", "rgb=\"FF000000\"", "rgb=\"FFFFFFFF\"", "numFmtId=\"49\"",
+                             "<left style=\"thin\">", "<bottom style=\"thin\">", "horizontal=\"center\"",
+                             "horizontal=\"right\"", "horizontal=\"left\"", "patternType=\"solid\""})
+        EXPECT_TRUE(styles.contains(part)) << part;
+}
+
+TEST(Xlsx_color, AutomationBlueGreenRedBecomesRedGreenBlueAndBlackStaysExplicit)
+{
+    EXPECT_EQ(xlsx_color(4951551), 0xFF8D4Bu);
+    EXPECT_EQ(xlsx_color(0xFF0000), 0x0000FFu);
+    EXPECT_EQ(xlsx_color(0), static_cast<unsigned int>(0x1000000));
+    EXPECT_EQ(xlsx_color(0xFFFFFF), 0xFFFFFFu);
+}
+
+TEST(Desktop_publisher_failure, AFolderThatCannotBeMadeOpensNothing)
+{
+    QTemporaryDir root;
+    QStringList opened;
+    Excel_application application(std::make_unique<Desktop_publisher>(
+        root.filePath("missing/deeper"), [&](const QString& file) { opened << file; }));
+    application.workbooks().add();
+
+    EXPECT_THROW(application.finish(), Automation_error);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST(Desktop_publisher_failure, AFailingOpenerNamesTheWrittenFile)
+{
+    QTemporaryDir root;
+    Excel_application application(std::make_unique<Desktop_publisher>(
+        root.path(), [](const QString&) { throw Automation_error("no handler"); }));
+    application.workbooks().add();
+
+    try
+    {
+        application.finish();
+        FAIL() << "finish() succeeded";
+    }
+    catch (const Automation_error& error)
+    {
+        const QString message = QString::fromStdString(error.what());
+        const QRegularExpression saved(R"(saved as "([^"]+)\" but could not be opened: no handler)");
+        const auto match = saved.match(message);
+        ASSERT_TRUE(match.hasMatch()) << error.what();
+        EXPECT_TRUE(QFileInfo::exists(match.captured(1)));
+    }
+}
+
+TEST(Desktop_publisher_failure, NoOpenerIsAFailure)
+{
+    QTemporaryDir root;
+    Excel_application application(std::make_unique<Desktop_publisher>(root.path(), Workbook_opener()));
+    application.workbooks().add();
+    EXPECT_THROW(application.finish(), Automation_error);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "Application/Folder_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Layout_case
+{
+    const char* exe_dir;
+    bool developer;
+    const char* data_dir;
+    const char* user_dir;
+    const char* localization_dir;
+    const char* charts_dir;
+    const char* database_path;
+};
+
+class Folder_layout_table : public ::testing::TestWithParam<Layout_case>
+{
+};
+
+TEST_P(Folder_layout_table, gives_the_exact_paths)
+{
+    const Layout_case& expected = GetParam();
+    const Folder_layout layout = make_folder_layout(expected.exe_dir, "/home/ann/.local/share");
+    EXPECT_EQ(layout.developer_layout, expected.developer);
+    EXPECT_EQ(layout.data_dir.string(), expected.data_dir);
+    EXPECT_EQ(layout.user_dir.string(), expected.user_dir);
+    EXPECT_EQ(layout.localization_dir.string(), expected.localization_dir);
+    EXPECT_EQ(layout.charts_dir.string(), expected.charts_dir);
+    EXPECT_EQ(layout.database_path.string(), expected.database_path);
+    EXPECT_EQ(layout.options_path.string(), std::string(expected.user_dir) + "/Options.xml");
+}
+
+const Layout_case layout_cases[] = {
+    {"/src/brenvik/build/Release", true, "/src/brenvik/Data/BrenvikServer", "/src/brenvik/Data/BrenvikServer",
+     "/src/brenvik/build/Localization", "/src/brenvik/build/Charts",
+     "/src/brenvik/Data/BrenvikServer/BrenvikServer.db"},
+    {"/src/brenvik/build/Debug", true, "/src/brenvik/Data/BrenvikServer", "/src/brenvik/Data/BrenvikServer",
+     "/src/brenvik/build/Localization", "/src/brenvik/build/Charts",
+     "/src/brenvik/Data/BrenvikServer/BrenvikServer.db"},
+    {"/src/brenvik/build/Profile", true, "/src/brenvik/Data/BrenvikServer", "/src/brenvik/Data/BrenvikServer",
+     "/src/brenvik/build/Localization", "/src/brenvik/build/Charts",
+     "/src/brenvik/Data/BrenvikServer/BrenvikServer.db"},
+    {"/opt/brenvik/release", false, "/opt/brenvik/release/Data", "/home/ann/.local/share/Brenvik",
+     "/home/ann/.local/share/Brenvik/Localization", "/home/ann/.local/share/Brenvik/Charts",
+     "/home/ann/.local/share/Brenvik/Brenvik.db"},
+    {"/opt/brenvik/Release2", false, "/opt/brenvik/Release2/Data", "/home/ann/.local/share/Brenvik",
+     "/home/ann/.local/share/Brenvik/Localization", "/home/ann/.local/share/Brenvik/Charts",
+     "/home/ann/.local/share/Brenvik/Brenvik.db"},
+    {"/opt/brenvik/bin", false, "/opt/brenvik/bin/Data", "/home/ann/.local/share/Brenvik",
+     "/home/ann/.local/share/Brenvik/Localization", "/home/ann/.local/share/Brenvik/Charts",
+     "/home/ann/.local/share/Brenvik/Brenvik.db"},
+};
+
+std::string case_name(const ::testing::TestParamInfo<Layout_case>& info)
+{
+    return boost::filesystem::path(info.param.exe_dir).filename().string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Program_folders, Folder_layout_table, ::testing::ValuesIn(layout_cases), case_name);
+
+TEST(Folder_layout, the_user_data_folder_is_an_absolute_path)
+{
+    EXPECT_TRUE(user_data_dir().is_absolute());
+}
+
+} // namespace
