@@ -1,44 +1,35 @@
 # Application core: start-up and shutdown, service provider, resources, translation tables,
 # data source, the main window's core, the compiled-in images and the data beside the program.
-if(TARGET Kovra_qt)
-    list(APPEND BRENVIK_CLIENT_SOURCES
-        Images/Images.qrc
-        Src/Application/Compiled_images.h
-        Src/Application/Compiled_images.cpp
-        Src/Application/Xml_file.h
-        Src/Application/Xml_file.cpp
-        Src/Application/Translation_tables.h
-        Src/Application/Translation_tables.cpp
-        Src/Application/Resources.h
-        Src/Application/Resources.cpp
-    )
-endif()
-if(TARGET Kovra_sqlite AND TARGET BrenvikLib AND TARGET Kovra_qt)
-    list(APPEND BRENVIK_CLIENT_SOURCES
-        Src/Application/Athlete_data.h
-        Src/Application/Data_source.h
-        Src/Application/Data_source.cpp
-        Src/Application/Singleton.h
-        Src/Application/Service_provider.h
-        Src/Application/User_folder.h
-        Src/Application/User_folder.cpp
-        Src/Application/Startup_error.h
-        Src/Application/Startup_error.cpp
-        Src/Application/Application.h
-        Src/Application/Application.cpp
-        Src/Platform/Keyboard_layout.h
-        Src/Platform/Keyboard_layout.cpp
-        Src/Platform/Screenshot.h
-        Src/Platform/Screenshot.cpp
-        Src/View/Form/Form_main/Athletes_model.h
-        Src/View/Form/Form_main/Athletes_model.cpp
-        include/view/form/form_main/Form_main.h
-        Src/View/Form/Form_main/Form_main.cpp
-    )
-    # Data_source configures its connection through SQLite's C interface. The library target is
-    # made after this fragment is read, so the link is added once the folder is done.
-    cmake_language(DEFER CALL target_link_libraries brenvik_client PUBLIC SQLite::SQLite3)
-endif()
+list(APPEND BRENVIK_CLIENT_SOURCES
+    Images/Images.qrc
+    Src/Application/Compiled_images.h
+    Src/Application/Compiled_images.cpp
+    Src/Application/Xml_file.h
+    Src/Application/Xml_file.cpp
+    Src/Application/Translation_tables.h
+    Src/Application/Translation_tables.cpp
+    Src/Application/Resources.h
+    Src/Application/Resources.cpp
+    Src/Application/Athlete_data.h
+    Src/Application/Data_source.h
+    Src/Application/Data_source.cpp
+    Src/Application/Singleton.h
+    Src/Application/Service_provider.h
+    Src/Application/User_folder.h
+    Src/Application/User_folder.cpp
+    Src/Application/Startup_error.h
+    Src/Application/Startup_error.cpp
+    Src/Application/Application.h
+    Src/Application/Application.cpp
+    Src/Platform/Keyboard_layout.h
+    Src/Platform/Keyboard_layout.cpp
+    Src/Platform/Screenshot.h
+    Src/Platform/Screenshot.cpp
+    Src/View/Form/Form_main/Athletes_model.h
+    Src/View/Form/Form_main/Athletes_model.cpp
+    include/view/form/form_main/Form_main.h
+    Src/View/Form/Form_main/Form_main.cpp
+)
 
 # Draws the images of Images/ again (they are kept in the tree):
 #   cmake --build <build> --target brenvik_draw_images && bin/brenvik_draw_images BrenvikClient/Images
@@ -48,7 +39,7 @@ target_link_libraries(brenvik_draw_images PRIVATE Qt5::Widgets)
 # Data staging: what ships beside the program goes to <bin>/Data at build time: the nation-code
 # file, the program's XML translation tables, the Qt translator files compiled from Data/*.ts,
 # and a flag folder per nation made from the famfamfam-flag-png images (by Data/Flag_codes.txt).
-# The demo database and the photos are made by scripts/run (they need the built generator).
+# The demo database is made by the generator's build (tools/), the demo photos by scripts/run.
 set(BRENVIK_DATA_SOURCE ${CMAKE_CURRENT_LIST_DIR}/../Data)
 set(BRENVIK_DATA_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Data)
 set(BRENVIK_FLAG_IMAGES /usr/share/flags/countries/16x11 CACHE PATH "famfamfam flag images, named by ISO alpha-2 code")
@@ -85,12 +76,6 @@ foreach(line ${brenvik_flag_codes})
 endforeach()
 
 add_custom_target(brenvik_data ALL DEPENDS ${brenvik_staged})
-function(brenvik_program_needs_data)
-    if(TARGET Brenvik)
-        add_dependencies(Brenvik brenvik_data)
-    endif()
-endfunction()
-cmake_language(DEFER CALL brenvik_program_needs_data)
 
 # Draws a portrait for some athletes of a results database into <data>/Persons/<ibu_id>/photo.jpg.
 #   brenvik_demo_photos <database> <persons folder> [<count>]
