@@ -35,7 +35,7 @@ bool check_area_hit(const QEvent* event, const QStyleOptionViewItem& option)
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     const QStyleOptionButton button;
     const QRect indicator =
-        QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &button, nullptr);
+        QApplication::style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &button, nullptr);
     return mouse->button() == Qt::LeftButton && centred_rect(indicator, option.rect).contains(mouse->pos());
 }
 } // namespace

@@ -31,7 +31,7 @@ QPoint check_box_centre()
 {
     const QStyleOptionButton button;
     const QRect indicator =
-        QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &button, nullptr);
+        QApplication::style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &button, nullptr);
     return centred_rect(indicator, cell_rect).center();
 }
 
