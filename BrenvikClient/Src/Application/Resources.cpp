@@ -10,6 +10,8 @@
 #include <QDomElement>
 #include <QFile>
 
+#include <exception>
+
 namespace fs = boost::filesystem;
 
 namespace
@@ -44,6 +46,16 @@ fs::path persons_dir(const fs::path& data_dir)
 fs::path flags_dir(const fs::path& data_dir)
 {
     return data_dir / "Flags";
+}
+
+fs::path Resources::persons_dir(const fs::path& data_dir)
+{
+    return ::persons_dir(data_dir);
+}
+
+fs::path Resources::flags_dir(const fs::path& data_dir)
+{
+    return ::flags_dir(data_dir);
 }
 
 bool is_plain_folder_name(const QString& name)
@@ -94,13 +106,21 @@ QIcon Resources::read_flag_icon(const QString& folder) const
     QIcon icon;
     boost::system::error_code error;
     const fs::path directory = flags_dir(data_dir_) / QFile::encodeName(folder).toStdString();
-    for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error))
+    try
     {
-        if (!fs::is_regular_file(entry->status()))
-            continue;
-        const QPixmap pixmap(native_name(entry->path()));
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+        for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+             entry.increment(error))
+        {
+            if (!fs::is_regular_file(entry->status()))
+                continue;
+            const QPixmap pixmap(native_name(entry->path()));
+            if (!pixmap.isNull())
+                icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+        }
+    }
+    catch (const std::exception&)
+    {
+        // A file-system error ends the walk; the images read so far stay.
     }
     return icon.availableSizes().isEmpty() ? transparent_icon : icon;
 }

@@ -45,6 +45,10 @@ public:
     // The compiled-in application icon.
     static QIcon application_icon();
 
+    // data_dir / "Persons" and data_dir / "Flags".
+    static boost::filesystem::path persons_dir(const boost::filesystem::path& data_dir);
+    static boost::filesystem::path flags_dir(const boost::filesystem::path& data_dir);
+
 private:
     void read_nation_codes();
     QIcon read_flag_icon(const QString& folder) const;
@@ -58,7 +62,7 @@ private:
     QPixmap no_photo;
 };
 
-// data_dir / "Persons" and data_dir / "Flags".
+// The same as Resources::persons_dir and Resources::flags_dir.
 boost::filesystem::path persons_dir(const boost::filesystem::path& data_dir);
 boost::filesystem::path flags_dir(const boost::filesystem::path& data_dir);
 

@@ -1,5 +1,7 @@
 #include "Application/Data_source.h"
 
+#include "Temporary_folder.h"
+
 #include <Brenvik/Testing/Fixture_database.h>
 #include <Kovra/SQLite/SQLite.h>
 
@@ -8,6 +10,8 @@
 #include <boost/optional/optional_io.hpp>
 
 #include <gtest/gtest.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
 
@@ -147,10 +151,10 @@ TEST_F(Data_source_test, AthleteDataComesInRowOrderAndOtherAthletesAreLeftOut)
     EXPECT_EQ(data.personal_data, (Rows{{"Height", "178"}, {"Hobbies", "Fishing"}}));
     EXPECT_EQ(data.sport_data, (Rows{{"Club", "Markane"}}));
 
-    Athlete_data none;
-    source.get_athlete_data(fixture.add_athlete("New", "Comer", 0), &none);
-    EXPECT_TRUE(none.personal_data.empty());
-    EXPECT_TRUE(none.sport_data.empty());
+    // Nothing is cleared first: an athlete without data leaves the lists as they were.
+    source.get_athlete_data(fixture.add_athlete("New", "Comer", 0), &data);
+    EXPECT_EQ(data.personal_data, (Rows{{"Height", "178"}, {"Hobbies", "Fishing"}}));
+    EXPECT_EQ(data.sport_data, (Rows{{"Club", "Markane"}}));
 }
 
 TEST_F(Data_source_test, DictionariesComeInIdOrder)
@@ -224,7 +228,15 @@ TEST_F(Data_source_test, TransactionAppliesEveryTextOrNone)
     const std::vector<std::string> failing = {"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')",
                                               "INSERT INTO Nowhere VALUES (1)",
                                               "INSERT INTO Nation (code, name) VALUES ('ITA', 'Italy')"};
-    EXPECT_THROW(source.execute_in_transaction(failing), Kovra::SQLite::Error);
+    try
+    {
+        source.execute_in_transaction(failing);
+        ADD_FAILURE() << "the second text did not fail";
+    }
+    catch (const Kovra::SQLite::Error& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("Nowhere"), std::string::npos) << error.what();
+    }
     EXPECT_EQ(count_rows("Nation"), 0);
 
     source.execute_in_transaction({"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')",
@@ -240,6 +252,17 @@ TEST_F(Data_source_test, UpdateTextsCannotReachOtherFiles)
     const std::string attach = "ATTACH DATABASE '" + other.path().string() + "' AS other";
     EXPECT_THROW(source.execute_in_transaction({attach}), Kovra::SQLite::Error);
     EXPECT_THROW(source.execute_in_transaction({"SELECT load_extension('libm.so.6')"}), Kovra::SQLite::Error);
+}
+
+TEST(Data_source_open, CreatesAMissingFileButNotAMissingFolder)
+{
+    Temporary_folder folder;
+    {
+        Data_source source(folder.path() / "new.db");
+        EXPECT_EQ(&source.database, source.owned_database.get());
+    }
+    EXPECT_TRUE(boost::filesystem::is_regular_file(folder.path() / "new.db"));
+    EXPECT_THROW(Data_source(folder.path() / "missing" / "new.db"), Kovra::SQLite::Error);
 }
 
 TEST_F(Data_source_test, FailingQueryThrowsTheDatabaseError)

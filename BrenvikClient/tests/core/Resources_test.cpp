@@ -113,8 +113,9 @@ TEST_F(Resources_test, PhotosPresentAbsentCorruptOrOutsideTheFolder)
     QImage photo(60, 80, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     photo.save(QString::fromStdString((folder.path() / "photo.jpg").string()));
-    fs::create_directories(data_dir() / "Persons" / "BTNOR1");
-    fs::copy_file(folder.path() / "photo.jpg", data_dir() / "Persons" / "BTNOR1" / "photo.jpg");
+    const fs::path persons = Resources::persons_dir(data_dir());
+    fs::create_directories(persons / "BTNOR1");
+    fs::copy_file(folder.path() / "photo.jpg", persons / "BTNOR1" / "photo.jpg");
     folder.write("data/Persons/BTNOR2/photo.jpg", "not a picture");
     folder.write("data/photo.jpg", png(10, 10));
     Resources resources(data_dir(), user_dir());

@@ -7,7 +7,11 @@ using namespace startup_testing;
 
 TEST(Application_instance, IsOneObject)
 {
-    EXPECT_EQ(Application::instance(), Application::instance());
+    Application* application = Application::instance();
+    EXPECT_EQ(Application::instance(), application);
+    EXPECT_STREQ(application->metaObject()->className(), "Application");
+    EXPECT_EQ(application->qt_metacast("Kovra::Singleton<Application>"),
+              static_cast<Kovra::Singleton<Application>*>(application));
 }
 
 TEST_F(Startup_test, ShowsTheWindowQuitsInOrderAndLeavesTheOptionsFile)
