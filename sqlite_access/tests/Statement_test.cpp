@@ -143,3 +143,37 @@ TEST_F(Sqlite_statement, failed_step_keeps_it_prepared_for_another_run)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Sqlite_statement, bind_value_stores_values_and_nulls_and_throws_when_sqlite_refuses)
+{
+    Statement insert(db, "INSERT INTO athlete VALUES(?1, ?2, ?3)");
+    bind_value(insert, 1, 4);
+    bind_value(insert, 2, std::string("FRA"));
+    bind_value(insert, 3, boost::optional<std::string>());
+    EXPECT_FALSE(insert.step());
+
+    Statement select(db, "SELECT nation, name IS NULL FROM athlete WHERE id = 4");
+    ASSERT_TRUE(select.step());
+    std::string nation;
+    bool name_is_null = false;
+    get_value(select.handle, 0, &nation);
+    get_value(select.handle, 1, &name_is_null);
+    EXPECT_EQ(nation, "FRA");
+    EXPECT_TRUE(name_is_null);
+
+    insert.reset();
+    try
+    {
+        bind_value(insert, 4, 1);
+        FAIL() << "no exception";
+    }
+    catch (const Error& error)
+    {
+        EXPECT_EQ(error.code(), 25);
+    }
+}
+
+} // namespace

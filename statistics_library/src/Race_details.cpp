@@ -21,7 +21,7 @@ void read_result_rows(Kovra::SQLite::Statement& statement, int race_id, int comp
                       Race_details& details)
 {
     Kovra::SQLite::Step step(statement);
-    Brenvik::bind_int(statement, 1, race_id);
+    Kovra::SQLite::bind_value(statement, 1, race_id);
     // Empty before the first row, so that any stored id (also -1) starts a new row.
     boost::optional<int> last_team_id;
     boost::optional<int> last_athlete_id;

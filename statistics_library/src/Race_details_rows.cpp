@@ -97,11 +97,6 @@ void read_team_column(const Kovra::SQLite::Statement& statement, int column, T* 
 
 } // namespace
 
-void bind_int(Kovra::SQLite::Statement& statement, int index, int value)
-{
-    check(statement, Kovra::SQLite::set_value(statement.handle, index, value));
-}
-
 void read_int(Kovra::SQLite::Statement& statement, int column, int* value)
 {
     read(statement, column, value);
@@ -110,7 +105,7 @@ void read_int(Kovra::SQLite::Statement& statement, int column, int* value)
 int read_competition_id(Kovra::SQLite::Statement& statement, int race_id)
 {
     Kovra::SQLite::Step step(statement);
-    bind_int(statement, 1, race_id);
+    Kovra::SQLite::bind_value(statement, 1, race_id);
     int competition_id = -1;
     if (step())
         read(statement, 0, &competition_id);

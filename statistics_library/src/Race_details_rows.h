@@ -11,8 +11,6 @@ class Statement;
 namespace Brenvik
 {
 
-// Binds an int to parameter `index` (1-based); throws Kovra::SQLite::Error when SQLite refuses it.
-void bind_int(Kovra::SQLite::Statement& statement, int index, int value);
 void read_int(Kovra::SQLite::Statement& statement, int column, int* value);
 
 // Runs the prepared race competition statement: the race's competition id, or -1 when the race has

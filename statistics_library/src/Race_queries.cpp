@@ -141,8 +141,7 @@ void get_athlete_records_impl(Database& db, int athlete_id, std::vector<Record>*
 {
     Statement statement(db, athlete_records_sql());
     statement.reset();
-    if (!Kovra::SQLite::set_value(statement.handle, 1, athlete_id))
-        Kovra::SQLite::throw_error(db);
+    Kovra::SQLite::bind_value(statement, 1, athlete_id);
     Record record;
     Step step(statement);
     while (step())

@@ -19,19 +19,7 @@ boost::optional<boost::posix_time::time_duration> duration(const boost::optional
     return duration(*tenths);
 }
 
-template <class Value>
-void bind(sql::Statement& statement, int index, const Value& value)
-{
-    if (!sql::set_value(statement.handle, index, value))
-        sql::throw_error(*statement.database);
-}
-
-template <class Value>
-void bind(sql::Statement& statement, int index, const boost::optional<Value>& value)
-{
-    if (!sql::set_optional(statement.handle, index, value))
-        sql::throw_error(*statement.database);
-}
+using sql::bind_value;
 
 // Binds the values to parameters 1, 2, ... and runs the statement once.
 template <class... Values>
@@ -39,7 +27,7 @@ void insert(sql::Statement& statement, const Values&... values)
 {
     sql::Step step(statement);
     int index = 0;
-    (bind(statement, ++index, values), ...);
+    (bind_value(statement, ++index, values), ...);
     while (step())
         ;
 }

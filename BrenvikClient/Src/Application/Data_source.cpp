@@ -102,8 +102,7 @@ void append_name_value_rows(SQL::Statement& statement, int athlete_id,
                             std::vector<std::pair<std::string, std::string>>* rows)
 {
     statement.reset();
-    if (!SQL::set_value(statement.handle, 1, athlete_id))
-        SQL::throw_error(*statement.database);
+    SQL::bind_value(statement, 1, athlete_id);
     std::pair<std::string, std::string> row;
     while (statement.step())
     {

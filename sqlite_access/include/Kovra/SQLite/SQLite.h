@@ -1,6 +1,7 @@
 #pragma once
 
 // The whole database access library.
+#include <Kovra/SQLite/Bind.h>
 #include <Kovra/SQLite/Columns.h>
 #include <Kovra/SQLite/Database.h>
 #include <Kovra/SQLite/Date_time_values.h>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <Kovra/SQLite/Error.h>
+#include <Kovra/SQLite/Optional.h>
+#include <Kovra/SQLite/Statement.h>
+
+#include <boost/optional.hpp>
+
+namespace Kovra::SQLite
+{
+
+// Binds value to the 1-based parameter index of the statement with the set_value overload of T;
+// a binding that SQLite refuses throws the connection's Error.
+template <typename T> void bind_value(Statement& statement, int index, const T& value)
+{
+    if (!set_value(statement.handle, index, value))
+        throw_error(*statement.database);
+}
+
+// Binds NULL for an empty optional, else its value; throws as above.
+template <typename T> void bind_value(Statement& statement, int index, const boost::optional<T>& value)
+{
+    if (!set_optional(statement.handle, index, value))
+        throw_error(*statement.database);
+}
+
+} // namespace Kovra::SQLite
