@@ -20,8 +20,6 @@ namespace
 
 const QString password_key = QStringLiteral("Brenvik/Update/ProxyPassword");
 const QString password_label = QStringLiteral("Brenvik update proxy password");
-const QString update_tag = QStringLiteral("Update");
-const QString value_attribute = QStringLiteral("Value");
 const QString legacy_password_attribute = QStringLiteral("ProxyPassword");
 
 QString native(const fs::path& path)
@@ -125,50 +123,49 @@ QString Settings::proxy_password() const
 void Settings::set_language(const QString& value)
 {
     language_value = value;
-    set_document_value(QStringLiteral("Language"), value_attribute, value);
+    write_option(options_document, Option::language, value);
 }
 
 void Settings::set_first_day_of_week(int value)
 {
     first_day_of_week = value;
-    set_document_value(QStringLiteral("FirstDayOfWeek"), value_attribute, QString::number(value));
+    write_option(options_document, Option::first_day_of_week, QString::number(value));
 }
 
 void Settings::set_def_nation(const QString& value)
 {
     def_nation_value = value;
-    set_document_value(QStringLiteral("DefNation"), value_attribute, value);
+    write_option(options_document, Option::def_nation, value);
 }
 
 void Settings::set_translate_athlete_names(bool value)
 {
     translate_athlete_names = value ? 1 : 0;
-    set_document_value(QStringLiteral("TranslateAthleteNames"), value_attribute,
-                       QString::number(translate_athlete_names));
+    write_option(options_document, Option::translate_athlete_names, QString::number(translate_athlete_names));
 }
 
 void Settings::set_proxy_type(int value)
 {
     proxy_type = value;
-    set_document_value(update_tag, QStringLiteral("ProxyType"), QString::number(value));
+    write_option(options_document, Option::proxy_type, QString::number(value));
 }
 
 void Settings::set_proxy_host(const QString& value)
 {
     proxy_host_value = value;
-    set_document_value(update_tag, QStringLiteral("ProxyHost"), value);
+    write_option(options_document, Option::proxy_host, value);
 }
 
 void Settings::set_proxy_port(int value)
 {
     proxy_port = value;
-    set_document_value(update_tag, QStringLiteral("ProxyPort"), QString::number(value));
+    write_option(options_document, Option::proxy_port, QString::number(value));
 }
 
 void Settings::set_proxy_user(const QString& value)
 {
     proxy_user_value = value;
-    set_document_value(update_tag, QStringLiteral("ProxyUser"), value);
+    write_option(options_document, Option::proxy_user, value);
 }
 
 void Settings::set_proxy_password(const QString& value)
@@ -241,47 +238,30 @@ void Settings::load()
 
 void Settings::set_defaults()
 {
-    namespace d = Options_defaults;
     languages = {{QStringLiteral("Russian"), QStringLiteral("ru"), QStringLiteral("RUS")},
                  {QStringLiteral("English"), QStringLiteral("en"), QStringLiteral("GBR")}};
-    language_value = d::language;
-    first_day_of_week = d::first_day_of_week;
-    def_nation_value = d::def_nation;
-    translate_athlete_names = d::translate_athlete_names;
-    host_value = d::host;
-    proxy_type = d::proxy_type;
-    proxy_host_value.clear();
-    proxy_port = d::proxy_port;
-    proxy_user_value.clear();
+    read_values(make_default_options_document());
 }
 
 void Settings::read_document()
 {
-    namespace d = Options_defaults;
-    const QDomElement root = options_document.documentElement();
-    const auto read_value = [&root](const QString& tag, const QString& fallback)
-    {
-        const QDomElement element = root.firstChildElement(tag);
-        return element.isNull() ? fallback : element.attribute(QStringLiteral("Value"), fallback);
-    };
-    language_value = read_value(QStringLiteral("Language"), d::language);
-    first_day_of_week =
-        read_value(QStringLiteral("FirstDayOfWeek"), QString::number(d::first_day_of_week)).toInt();
-    def_nation_value = read_value(QStringLiteral("DefNation"), d::def_nation);
-    translate_athlete_names =
-        read_value(QStringLiteral("TranslateAthleteNames"), QString::number(d::translate_athlete_names))
-            .toInt();
-
-    const QDomElement update = root.firstChildElement(update_tag);
-    if (update.isNull())
-        return;
-    host_value = update.attribute(QStringLiteral("Host"), d::host);
-    proxy_type = update.attribute(QStringLiteral("ProxyType"), QString::number(d::proxy_type)).toInt();
-    proxy_host_value = update.attribute(QStringLiteral("ProxyHost"));
-    proxy_port = update.attribute(QStringLiteral("ProxyPort"), QString::number(d::proxy_port)).toInt();
-    proxy_user_value = update.attribute(QStringLiteral("ProxyUser"));
+    read_values(options_document);
+    const QDomElement update = option_element(options_document, Option::proxy_user);
     if (update.hasAttribute(legacy_password_attribute))
         legacy_password = update.attribute(legacy_password_attribute);
+}
+
+void Settings::read_values(const QDomDocument& document)
+{
+    language_value = read_option(document, Option::language);
+    first_day_of_week = read_option(document, Option::first_day_of_week).toInt();
+    def_nation_value = read_option(document, Option::def_nation);
+    translate_athlete_names = read_option(document, Option::translate_athlete_names).toInt();
+    host_value = read_option(document, Option::host);
+    proxy_type = read_option(document, Option::proxy_type).toInt();
+    proxy_host_value = read_option(document, Option::proxy_host);
+    proxy_port = read_option(document, Option::proxy_port).toInt();
+    proxy_user_value = read_option(document, Option::proxy_user);
 }
 
 void Settings::replace_unreadable_file(const QString& reason)
@@ -322,23 +302,6 @@ void Settings::keep_bad_file()
     bad_file_pending = false;
 }
 
-void Settings::set_document_value(const QString& tag, const QString& attribute, const QString& value)
-{
-    QDomElement root = options_document.documentElement();
-    if (root.isNull())
-    {
-        root = options_document.createElement(QStringLiteral("Options"));
-        options_document.appendChild(root);
-    }
-    QDomElement element = root.firstChildElement(tag);
-    if (element.isNull())
-    {
-        element = options_document.createElement(tag);
-        root.appendChild(element);
-    }
-    element.setAttribute(attribute, value);
-}
-
 void Settings::store_password()
 {
     if (!password_changed && !legacy_password)
@@ -361,9 +324,7 @@ void Settings::store_password()
     password_changed = false;
     if (legacy_password)
     {
-        options_document.documentElement()
-            .firstChildElement(update_tag)
-            .removeAttribute(legacy_password_attribute);
+        option_element(options_document, Option::proxy_user).removeAttribute(legacy_password_attribute);
         legacy_password.reset();
     }
 }

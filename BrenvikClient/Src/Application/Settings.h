@@ -104,10 +104,10 @@ private:
     void load();
     void set_defaults();
     void read_document();
+    void read_values(const QDomDocument& document);
     void replace_unreadable_file(const QString& reason);
     boost::filesystem::path bad_file_path() const;
     void keep_bad_file();
-    void set_document_value(const QString& tag, const QString& attribute, const QString& value);
     void store_password();
     void write_password(const QString& value);
 
