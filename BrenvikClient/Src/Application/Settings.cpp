@@ -18,10 +18,6 @@ namespace fs = boost::filesystem;
 namespace
 {
 
-const QString password_key = QStringLiteral("Brenvik/Update/ProxyPassword");
-const QString password_label = QStringLiteral("Brenvik update proxy password");
-const QString legacy_password_attribute = QStringLiteral("ProxyPassword");
-
 QString native(const fs::path& path)
 {
     return QString::fromStdString(path.string());
@@ -44,7 +40,7 @@ Settings::Settings(const fs::path& exe_dir, const fs::path& user_data_dir,
     : layout(make_folder_layout(exe_dir, user_data_dir)), age_class_brushes(default_age_class_brushes()),
       competition_brushes(default_competition_brushes()), gender_brushes(default_gender_brushes()),
       level_brushes(default_level_brushes()),
-      credentials(credentials ? std::move(credentials) : std::make_unique<Platform::Secret_service_store>())
+      password(credentials ? std::move(credentials) : std::make_unique<Platform::Secret_service_store>())
 {
     developer_layout = layout.developer_layout;
     load();
@@ -104,20 +100,7 @@ QString Settings::proxy_user() const
 
 QString Settings::proxy_password() const
 {
-    if (password)
-        return *password;
-    password = legacy_password.value_or(QString());
-    try
-    {
-        if (const std::optional<QString> stored = credentials->lookup(password_key))
-            password = *stored;
-    }
-    catch (const Platform::Credential_store_error& error)
-    {
-        qWarning("The credential store cannot be reached (%s); the proxy password is not available from it.",
-                 error.what());
-    }
-    return *password;
+    return password.value();
 }
 
 void Settings::set_language(const QString& value)
@@ -170,8 +153,7 @@ void Settings::set_proxy_user(const QString& value)
 
 void Settings::set_proxy_password(const QString& value)
 {
-    password = value;
-    password_changed = true;
+    password.set(value);
 }
 
 void Settings::get_language_info(unsigned index, QString* name, QString* locale, QString* nation_code) const
@@ -186,7 +168,7 @@ void Settings::save()
 {
     if (bad_file_pending)
         keep_bad_file();
-    store_password();
+    password.save(option_element(options_document, Option::proxy_user));
     Kovra::Filesystem::save_file(layout.options_path, Kovra::Qt::to_utf8(options_document.toString(1)));
 }
 
@@ -246,9 +228,7 @@ void Settings::set_defaults()
 void Settings::read_document()
 {
     read_values(options_document);
-    const QDomElement update = option_element(options_document, Option::proxy_user);
-    if (update.hasAttribute(legacy_password_attribute))
-        legacy_password = update.attribute(legacy_password_attribute);
+    password.read_legacy(option_element(options_document, Option::proxy_user));
 }
 
 void Settings::read_values(const QDomDocument& document)
@@ -300,39 +280,4 @@ void Settings::keep_bad_file()
     }
     fs::rename(layout.options_path, bad_file_path());
     bad_file_pending = false;
-}
-
-void Settings::store_password()
-{
-    if (!password_changed && !legacy_password)
-        return;
-    try
-    {
-        if (password_changed)
-            write_password(*password);
-        else if (const std::optional<QString> stored = credentials->lookup(password_key))
-            password = *stored; // the store's password wins over the legacy attribute
-        else
-            write_password(*legacy_password);
-    }
-    catch (const Platform::Credential_store_error& error)
-    {
-        qWarning("The credential store cannot be reached (%s); the proxy password is kept for this run only.",
-                 error.what());
-        return;
-    }
-    password_changed = false;
-    if (legacy_password)
-    {
-        option_element(options_document, Option::proxy_user).removeAttribute(legacy_password_attribute);
-        legacy_password.reset();
-    }
-}
-
-void Settings::write_password(const QString& value)
-{
-    if (value.isEmpty())
-        credentials->remove(password_key);
-    else
-        credentials->store(password_key, password_label, value);
 }
