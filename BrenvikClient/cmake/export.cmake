@@ -16,8 +16,6 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Src/Platform/Spreadsheet/Workbook_publisher.h
     Src/Platform/Spreadsheet/Excel_application.h
     Src/Platform/Spreadsheet/Excel_application.cpp
-    Src/Platform/Spreadsheet/Xlsx_library.h
-    Src/Platform/Spreadsheet/Xlsx_library.cpp
     Src/Platform/Spreadsheet/Xlsx_writer.h
     Src/Platform/Spreadsheet/Xlsx_writer.cpp
     Src/Platform/Spreadsheet/Desktop_publisher.h
