@@ -3,6 +3,7 @@
 #include "Platform/Spreadsheet/Automation_error.h"
 #include "Platform/Spreadsheet/Workbook.h"
 #include "Platform/Spreadsheet/Worksheet_record.h"
+#include "Platform/Spreadsheet/Xlsx_check.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -119,7 +120,8 @@ public:
     {
     }
 
-    void write(const Worksheet_record& record)
+    // Returns the cells that the sheet's part will hold.
+    Sheet_extent write(const Worksheet_record& record)
     {
         for (const auto& area : record.merged_areas())
             write_merged(record, area);
@@ -127,16 +129,24 @@ public:
             write_cell(record, key.first, key.second, cell);
         for (const auto& [column, width] : record.column_widths())
             check(worksheet_set_column(sheet_, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr));
+        return extent_;
     }
 
 private:
     void write_merged(const Worksheet_record& record, const Cell_area& area)
     {
         const auto top_left = record.cell_or_default(area.first_row, area.first_column);
+        const std::string text = utf8(top_left.text.value_or(std::wstring()));
+        lxw_format* format = formats_.format(top_left);
         check(worksheet_merge_range(sheet_, lxw_row_t(area.first_row - 1), lxw_col_t(area.first_column - 1),
                                     lxw_row_t(area.last_row - 1), lxw_col_t(area.last_column - 1),
-                                    utf8(top_left.text.value_or(std::wstring())).c_str(),
-                                    formats_.format(top_left)));
+                                    text.c_str(), format));
+        // A formatted merge fills its area with blank cells of the format; without a format only
+        // a text makes a cell.
+        if (format)
+            extent_.add(area);
+        else if (!text.empty())
+            extent_.add(area.first_row, area.first_column);
     }
 
     void write_cell(const Worksheet_record& record, int row, int column, const Cell_record& cell)
@@ -151,6 +161,9 @@ private:
             check(worksheet_write_string(sheet_, r, c, utf8(*cell.text).c_str(), format));
         else if (format)
             check(worksheet_write_blank(sheet_, r, c, format));
+        else
+            return;
+        extent_.add(row, column);
     }
 
     void check(lxw_error error) const
@@ -163,6 +176,7 @@ private:
     lxw_worksheet* sheet_;
     Format_cache& formats_;
     QString file_;
+    Sheet_extent extent_;
 };
 
 } // namespace
@@ -186,6 +200,7 @@ void write_xlsx(const Workbook& workbook, const QString& file)
     if (!book)
         throw Automation_error("The workbook \"" + file.toStdString() + "\" could not be created.");
     Format_cache formats(book.get());
+    std::vector<Sheet_extent> extents;
     const auto sheets = workbook.worksheets();
     for (int index = 1; index <= sheets.count(); ++index)
     {
@@ -194,12 +209,13 @@ void write_xlsx(const Workbook& workbook, const QString& file)
         if (!sheet)
             throw Automation_error("The workbook \"" + file.toStdString() +
                                    "\" could not take its worksheet.");
-        Sheet_writer(sheet, formats, file).write(record);
+        extents.push_back(Sheet_writer(sheet, formats, file).write(record));
     }
     const lxw_error error = workbook_close(book.release());
     if (error != LXW_NO_ERROR)
         throw Automation_error("The workbook \"" + file.toStdString() +
                                "\" could not be written: " + lxw_strerror(error));
+    check_xlsx(file, extents);
 }
 
 } // namespace Spreadsheet
