@@ -25,6 +25,8 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Src/Platform/Keyboard_layout.cpp
     Src/Platform/Screenshot.h
     Src/Platform/Screenshot.cpp
+    Src/Platform/Zip_archive.h
+    Src/Platform/Zip_archive.cpp
     Src/View/Form/Form_main/Athletes_model.h
     Src/View/Form/Form_main/Athletes_model.cpp
     include/view/form/form_main/Form_main.h

@@ -16,8 +16,10 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Src/Platform/Spreadsheet/Workbook_publisher.h
     Src/Platform/Spreadsheet/Excel_application.h
     Src/Platform/Spreadsheet/Excel_application.cpp
-    Src/Platform/Spreadsheet/Xlsx_library.h
-    Src/Platform/Spreadsheet/Xlsx_library.cpp
+    Src/Platform/Spreadsheet/Sheet_extent.h
+    Src/Platform/Spreadsheet/Sheet_extent.cpp
+    Src/Platform/Spreadsheet/Xlsx_check.h
+    Src/Platform/Spreadsheet/Xlsx_check.cpp
     Src/Platform/Spreadsheet/Xlsx_writer.h
     Src/Platform/Spreadsheet/Xlsx_writer.cpp
     Src/Platform/Spreadsheet/Desktop_publisher.h
