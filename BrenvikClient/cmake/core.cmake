@@ -8,6 +8,8 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Src/Application/Xml_file.cpp
     Src/Application/Translation_tables.h
     Src/Application/Translation_tables.cpp
+    Src/Application/Translation_loader.h
+    Src/Application/Translation_loader.cpp
     Src/Application/Resources.h
     Src/Application/Resources.cpp
     Src/Application/Athlete_data.h
