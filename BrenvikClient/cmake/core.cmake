@@ -1,5 +1,5 @@
 # Application core: start-up and shutdown, service provider, resources, translation tables,
-# data source, the main window's core, the compiled-in images and the data beside the program.
+# data source, the compiled-in images and the data beside the program.
 list(APPEND BRENVIK_CLIENT_SOURCES
     Images/Images.qrc
     Src/Application/Compiled_images.h
@@ -8,6 +8,8 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Src/Application/Xml_file.cpp
     Src/Application/Translation_tables.h
     Src/Application/Translation_tables.cpp
+    Src/Application/Translation_loader.h
+    Src/Application/Translation_loader.cpp
     Src/Application/Resources.h
     Src/Application/Resources.cpp
     Src/Application/Athlete_data.h
@@ -27,10 +29,6 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Src/Platform/Screenshot.cpp
     Src/Platform/Zip_archive.h
     Src/Platform/Zip_archive.cpp
-    Src/View/Form/Form_main/Athletes_model.h
-    Src/View/Form/Form_main/Athletes_model.cpp
-    include/view/form/form_main/Form_main.h
-    Src/View/Form/Form_main/Form_main.cpp
 )
 
 # Draws the images of Images/ again (they are kept in the tree):

@@ -4,6 +4,7 @@
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
+#include "Application/Translation_loader.h"
 #include "Application/User_folder.h"
 #include "Platform/Keyboard_layout.h"
 #include "Platform/Screenshot.h"
@@ -40,7 +41,7 @@ void Application::initialize()
         context->settings->translate_athlete_names != 0)
         Platform::load_russian_keyboard_layout();
 
-    main_form = new Form_main(Qt::WindowFlags(), context);
+    main_form = new Form_main(context);
     main_form->showMaximized();
 }
 
@@ -55,6 +56,8 @@ void Application::create_services()
         throw std::runtime_error("The results database \"" + database_path.string() + "\" does not exist.");
     context->data_source = new Data_source(database_path);
     context->resources = new Resources(context->settings->data_dir(), context->settings->user_dir());
+    context->translation_loader = new Translation_loader(context->settings->localization_dir(), &translations,
+                                                         &athlete_name_translations);
 }
 
 void Application::on_aboutToQuit()
@@ -63,6 +66,8 @@ void Application::on_aboutToQuit()
     main_form = nullptr;
     if (!context)
         return;
+    delete context->translation_loader;
+    context->translation_loader = nullptr;
     delete context->settings;
     context->settings = nullptr;
     delete context->resources;

@@ -16,8 +16,9 @@ struct Service_provider;
 class Form_main;
 
 // The program's process-wide object: start-up and shutdown, the service provider, the
-// program's own XML translation tables and the developer screenshots. Reached through
-// Application::instance(); deleted at process exit. GUI thread only.
+// program's own XML translation tables (filled by the service provider's translation loader)
+// and the developer screenshots. Reached through Application::instance(); deleted at process
+// exit. GUI thread only.
 class Application : public QObject, public Kovra::Singleton<Application>, private boost::noncopyable
 {
     Q_OBJECT
@@ -53,8 +54,9 @@ public:
     boost::filesystem::path screenshots_dir() const;
 
 public slots:
-    // Shutdown: deletes the main window, then the settings, the resources, the database
-    // connection, the data source and the service provider, clearing each pointer.
+    // Shutdown: deletes the main window, then the translation loader, the settings, the
+    // resources, the database connection, the data source and the service provider, clearing
+    // each pointer.
     void on_aboutToQuit();
     // Saves the clipboard image; a failure to write is logged as a warning.
     void save_screenshot();
