@@ -35,7 +35,7 @@ TEST(About, ShowsBothVersionsInAFixedSize)
         EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->objectName().toStdString();
     }
     EXPECT_FALSE(about.windowFlags() & Qt::WindowContextHelpButtonHint);
-    EXPECT_TRUE(about.actions().contains(host.action_make_screenshot()));
+    EXPECT_TRUE(about.actions().contains(host.action_make_screenshot));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(Language, TheSettingsLanguageChoosesTheFiles)
         program.settings->set_language(c.language);
         make_window();
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title)) << c.language;
-        EXPECT_EQ(window->action_make_screenshot()->shortcut(), QKeySequence("Ctrl+Shift+P"));
+        EXPECT_EQ(window->action_make_screenshot->shortcut(), QKeySequence("Ctrl+Shift+P"));
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(Language, AReloadDiscardsThePagesAndTheAthletesAndSwitchesTheTexts)
     make_window();
     const QPointer<QWidget> first = open_plain_page("first");
     const QPointer<QWidget> second = open_plain_page("second");
-    window->action_back()->trigger();
+    window->action_back->trigger();
     program.data_source->load_athletes();
     all_athletes.push_back(Person());
 
@@ -64,8 +64,8 @@ TEST_F(Language, AReloadDiscardsThePagesAndTheAthletesAndSwitchesTheTexts)
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(shown_page(), empty_page());
-    EXPECT_FALSE(window->action_back()->isEnabled());
-    EXPECT_FALSE(window->action_forward()->isEnabled());
+    EXPECT_FALSE(window->action_back->isEnabled());
+    EXPECT_FALSE(window->action_forward->isEnabled());
     EXPECT_TRUE(all_athletes.empty());
     EXPECT_EQ(action("action_options")->text(), QStringLiteral("Options"));
 }

@@ -29,16 +29,16 @@ TEST_F(Main_window, AFreshWindowShowsTheEmptyPageWithNavigationDisabled)
     make_window();
     EXPECT_EQ(shown_page(), empty_page());
     EXPECT_EQ(window->current_page(), nullptr);
-    EXPECT_FALSE(window->action_back()->isEnabled());
-    EXPECT_FALSE(window->action_forward()->isEnabled());
+    EXPECT_FALSE(window->action_back->isEnabled());
+    EXPECT_FALSE(window->action_forward->isEnabled());
     EXPECT_FALSE(window->findChild<QShortcut*>()->isEnabled());
     EXPECT_EQ(object_names(toolbar()->actions()),
               QStringList({"action_athletes", "action_nations", "action_events", "action_races",
                            "action_compare_athletes", "action_overview", "action_update", "action_options",
                            "action_help", "action_about"}));
     EXPECT_TRUE(window->actions().contains(action("action_close_all_windows")));
-    EXPECT_TRUE(window->actions().contains(window->action_make_screenshot()));
-    EXPECT_EQ(window->action_make_screenshot()->shortcut(), QKeySequence("Ctrl+Shift+P"));
+    EXPECT_TRUE(window->actions().contains(window->action_make_screenshot));
+    EXPECT_EQ(window->action_make_screenshot->shortcut(), QKeySequence("Ctrl+Shift+P"));
 }
 
 TEST_F(Main_window, OpeningAPageAfterGoingBackDeletesTheLaterPages)
@@ -48,11 +48,11 @@ TEST_F(Main_window, OpeningAPageAfterGoingBackDeletesTheLaterPages)
     const QPointer<QWidget> second = open_plain_page("second");
     const QPointer<QWidget> third = open_plain_page("third");
     EXPECT_EQ(shown_page(), third);
-    window->action_back()->trigger();
-    window->action_back()->trigger();
+    window->action_back->trigger();
+    window->action_back->trigger();
     EXPECT_EQ(shown_page(), first);
-    EXPECT_TRUE(window->action_forward()->isEnabled());
-    EXPECT_FALSE(window->action_back()->isEnabled());
+    EXPECT_TRUE(window->action_forward->isEnabled());
+    EXPECT_FALSE(window->action_back->isEnabled());
 
     const QPointer<QWidget> fourth = open_plain_page("fourth");
 
@@ -61,8 +61,8 @@ TEST_F(Main_window, OpeningAPageAfterGoingBackDeletesTheLaterPages)
     EXPECT_FALSE(third);
     EXPECT_EQ(shown_page(), fourth);
     EXPECT_EQ(window->page_count(), 2);
-    EXPECT_TRUE(window->action_back()->isEnabled());
-    EXPECT_FALSE(window->action_forward()->isEnabled());
+    EXPECT_TRUE(window->action_back->isEnabled());
+    EXPECT_FALSE(window->action_forward->isEnabled());
 }
 
 TEST_F(Main_window, BackspaceGoesBackOnlyWhenBackIsEnabled)
@@ -79,8 +79,8 @@ TEST_F(Main_window, BackspaceGoesBackOnlyWhenBackIsEnabled)
     QTest::keyClick(window.get(), Qt::Key_Backspace);
     EXPECT_EQ(shown_page(), first);
 
-    window->action_forward()->trigger();
-    window->action_forward()->trigger();
+    window->action_forward->trigger();
+    window->action_forward->trigger();
     EXPECT_EQ(window->current_page()->objectName(), QStringLiteral("second"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(Main_window, APageThatFailsToBuildLeavesTheHistoryAndShowsTheError)
     make_window();
     const QPointer<QWidget> first = open_plain_page("first");
     const QPointer<QWidget> second = open_plain_page("second");
-    window->action_back()->trigger();
+    window->action_back->trigger();
     QPointer<QWidget> half_built;
 
     window->open_page(
@@ -105,7 +105,7 @@ TEST_F(Main_window, APageThatFailsToBuildLeavesTheHistoryAndShowsTheError)
     EXPECT_TRUE(second);
     EXPECT_EQ(window->page_count(), 2);
     EXPECT_EQ(shown_page(), first);
-    EXPECT_TRUE(window->action_forward()->isEnabled());
+    EXPECT_TRUE(window->action_forward->isEnabled());
 }
 
 TEST_F(Main_window, CloseAllWindowsDeletesEveryPage)
@@ -116,15 +116,15 @@ TEST_F(Main_window, CloseAllWindowsDeletesEveryPage)
 
     const QPointer<QWidget> first = open_plain_page("first");
     const QPointer<QWidget> second = open_plain_page("second");
-    window->action_back()->trigger();
+    window->action_back->trigger();
     action("action_close_all_windows")->trigger();
 
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(window->page_count(), 0);
     EXPECT_EQ(shown_page(), empty_page());
-    EXPECT_FALSE(window->action_back()->isEnabled());
-    EXPECT_FALSE(window->action_forward()->isEnabled());
+    EXPECT_FALSE(window->action_back->isEnabled());
+    EXPECT_FALSE(window->action_forward->isEnabled());
 }
 
 struct Missing_command
@@ -194,7 +194,7 @@ TEST_F(Main_window, TheScreenshotShortcutWorksInTheModalDialogs)
     {
         make_window();
         int screenshots = 0;
-        QObject::connect(window->action_make_screenshot(), &QAction::triggered, [&] { ++screenshots; });
+        QObject::connect(window->action_make_screenshot, &QAction::triggered, [&] { ++screenshots; });
         Brenvik::Testing::Next_modal_dialog press(
             [](QWidget* dialog)
             {

@@ -97,7 +97,7 @@ TEST_F(Options, ShowsTheSettings)
     EXPECT_EQ(field<QLineEdit>("edit_proxy_user")->text(), QStringLiteral("ann"));
     EXPECT_EQ(field<QLineEdit>("edit_proxy_password")->text(), QStringLiteral("s3cret"));
     EXPECT_EQ(field<QLineEdit>("edit_proxy_password")->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(dialog->actions().contains(host.action_make_screenshot()));
+    EXPECT_TRUE(dialog->actions().contains(host.action_make_screenshot));
 }
 
 TEST_F(Options, OkWithoutChangeRewritesTheFileAndReportsNoChange)

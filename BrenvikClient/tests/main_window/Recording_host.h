@@ -28,9 +28,12 @@ public:
         calls.push_back("open_race_analysis");
     }
 
-    QAction* action_back() const override { return back.get(); }
-    QAction* action_forward() const override { return forward.get(); }
-    QAction* action_make_screenshot() const override { return screenshot.get(); }
+    Recording_host()
+    {
+        action_back = back.get();
+        action_forward = forward.get();
+        action_make_screenshot = screenshot.get();
+    }
 
     std::vector<std::string> calls;
 

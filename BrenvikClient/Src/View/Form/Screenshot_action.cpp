@@ -1,13 +1,11 @@
 #include "View/Form/Screenshot_action.h"
 
-#include "view/form/form_main/Form_main.h"
+#include "view/form/Page_host.h"
 
-#include <QAction>
+#include <QWidget>
 
-void add_screenshot_action(QWidget* dialog, Form_main* main)
+void add_screenshot_action(QWidget* dialog, const Page_host* main)
 {
-    if (!main)
-        return;
-    if (auto* action = main->findChild<QAction*>(QStringLiteral("action_make_screenshot")))
-        dialog->addAction(action);
+    if (main && main->action_make_screenshot)
+        dialog->addAction(main->action_make_screenshot);
 }

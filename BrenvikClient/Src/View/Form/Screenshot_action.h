@@ -1,9 +1,8 @@
 #pragma once
 
-class Form_main;
+class Page_host;
 class QWidget;
 
-// Adds the main window's make-screenshot action (its child QAction named
-// "action_make_screenshot") to the dialog's actions, so that its shortcut also works while the
-// dialog is open. Does nothing without a main window or without that action.
-void add_screenshot_action(QWidget* dialog, Form_main* main);
+// Adds the main window's make-screenshot action to the dialog's actions, so that its shortcut
+// also works while the dialog is open. Does nothing without a main window.
+void add_screenshot_action(QWidget* dialog, const Page_host* main);

@@ -33,10 +33,11 @@ public:
     virtual void open_race_details(const Race& race) = 0;
     virtual void open_race_analysis(const Race& race, const Race_details& details) = 0;
 
-    // Back and Forward, the first two actions of every page's toolbar; owned by the host.
-    virtual QAction* action_back() const = 0;
-    virtual QAction* action_forward() const = 0;
+    // Back and Forward, the first two actions of every page's toolbar; owned by the host, set by it
+    // at construction.
+    QAction* action_back = nullptr;
+    QAction* action_forward = nullptr;
     // Make Screenshot; every modal dialog adds it to itself so that its shortcut keeps working
     // while the dialog is open. Owned by the host.
-    virtual QAction* action_make_screenshot() const = 0;
+    QAction* action_make_screenshot = nullptr;
 };

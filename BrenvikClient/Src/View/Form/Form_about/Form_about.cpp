@@ -15,7 +15,7 @@ Form_about::Form_about(QWidget* parent, Page_host* main, Service_provider* conte
     : QDialog(parent), ui(std::make_unique<Ui::Form_about>()), main(main), context(context)
 {
     ui->setupUi(this);
-    addAction(main->action_make_screenshot());
+    addAction(main->action_make_screenshot);
     ui->label_version->setText(context->resources->version());
     ui->label_db_version->setText(QString::number(context->data_source->get_database_version()));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -19,6 +19,9 @@ Form_main::Form_main(Service_provider* context, Qt::WindowFlags flags)
       history(std::make_unique<Page_history>()), context(context)
 {
     ui->setupUi(this);
+    action_back = ui->action_back;
+    action_forward = ui->action_forward;
+    action_make_screenshot = ui->action_make_screenshot;
     addAction(ui->action_close_all_windows);
     addAction(ui->action_make_screenshot);
     shortcut_back = new QShortcut(QKeySequence(tr("Backspace")), this);
@@ -35,21 +38,6 @@ Form_main::~Form_main()
     discard_cached_dialogs();
     destroy_athletes_model();
     unload_translations();
-}
-
-QAction* Form_main::action_back() const
-{
-    return ui->action_back;
-}
-
-QAction* Form_main::action_forward() const
-{
-    return ui->action_forward;
-}
-
-QAction* Form_main::action_make_screenshot() const
-{
-    return ui->action_make_screenshot;
 }
 
 QWidget* Form_main::current_page() const

@@ -26,7 +26,7 @@ Form_options::Form_options(QWidget* parent, Page_host* main, Service_provider* c
     : QDialog(parent), ui(std::make_unique<Ui::Form_options>()), main(main), context(context)
 {
     ui->setupUi(this);
-    addAction(main->action_make_screenshot());
+    addAction(main->action_make_screenshot);
     fill_languages();
     ui->combobox_first_day_of_week->setCurrentIndex(context->settings->first_day_of_week - 1);
     ui->combobox_first_day_of_week->setItemDelegate(new ItemDelegate(ui->combobox_first_day_of_week));

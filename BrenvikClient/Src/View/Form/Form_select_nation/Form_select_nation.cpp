@@ -7,6 +7,7 @@
 #include "View/Columns.h"
 #include "View/Form/Form_select_nation/Nation_search.h"
 #include "View/Form/Screenshot_action.h"
+#include "view/form/form_main/Form_main.h"
 #include "View/ItemDelegate.h"
 #include "View/Widget_helpers.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"

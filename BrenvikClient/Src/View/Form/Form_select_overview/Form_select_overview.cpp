@@ -4,6 +4,7 @@
 #include "Application/Service_provider.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
+#include "view/form/form_main/Form_main.h"
 #include "View/Widget_helpers.h"
 
 #include <BrenvikLib/Record_types.h>

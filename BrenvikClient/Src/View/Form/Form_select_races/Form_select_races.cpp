@@ -1,6 +1,7 @@
 #include "view/form/form_select_races/Form_select_races.h"
 
 #include "View/Form/Screenshot_action.h"
+#include "view/form/form_main/Form_main.h"
 #include "View/Widget_helpers.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 

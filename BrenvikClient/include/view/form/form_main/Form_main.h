@@ -44,10 +44,6 @@ public:
     void open_race_details(const Race& race) override;
     void open_race_analysis(const Race& race, const Race_details& details) override;
 
-    QAction* action_back() const override;
-    QAction* action_forward() const override;
-    QAction* action_make_screenshot() const override;
-
     // Builds a page with make and shows it: the pages after the current one are deleted, the new
     // page is appended to the history, added to the stack and made current. When make throws,
     // the error is shown and the history, the stack and the cached dialogs stay as they were.
