@@ -8,6 +8,7 @@
 #include <Kovra/SQLite/Error.h>
 #include <Kovra/SQLite/Execute.h>
 #include <Kovra/SQLite/Optional.h>
+#include <Kovra/SQLite/Read.h>
 #include <Kovra/SQLite/Statement.h>
 #include <Kovra/SQLite/Step.h>
 #include <Kovra/SQLite/Transaction.h>
