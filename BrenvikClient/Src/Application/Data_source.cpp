@@ -3,8 +3,6 @@
 #include <BrenvikLib/Qt_values.h>
 #include <Kovra/SQLite/SQLite.h>
 
-#include <sqlite3.h>
-
 namespace SQL = Kovra::SQLite;
 
 std::vector<Person> all_athletes;
@@ -98,21 +96,12 @@ void append_name_value_rows(SQL::Statement& statement, int athlete_id,
     }
 }
 
-// Downloaded SQL runs on this connection: it must not reach other files.
-void restrict_connection(sqlite3* handle)
-{
-    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-}
-
 } // namespace
 
 Data_source::Data_source(const boost::filesystem::path& database_path)
     : owned_database(std::make_unique<SQL::Database>(database_path)), database(*owned_database)
 {
-    restrict_connection(database.handle());
+    SQL::harden_connection(database);
 }
 
 Data_source::~Data_source() = default;

@@ -26,8 +26,9 @@ class Data_source
 {
 public:
     // Opens the database file, creating it when missing (its folder must exist).
-    // The connection refuses ATTACH and extension loading, so that the SQL of an update
-    // cannot reach other files. Throws Kovra::SQLite::Error when the file cannot be opened.
+    // The connection is hardened (Kovra::SQLite::harden_connection), so that the SQL of an
+    // update reaches no other file and cannot write the schema directly. Throws
+    // Kovra::SQLite::Error when the file cannot be opened.
     explicit Data_source(const boost::filesystem::path& database_path);
     ~Data_source();
     Data_source(const Data_source&) = delete;

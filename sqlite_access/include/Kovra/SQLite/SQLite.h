@@ -7,6 +7,7 @@
 #include <Kovra/SQLite/Date_time_values.h>
 #include <Kovra/SQLite/Error.h>
 #include <Kovra/SQLite/Execute.h>
+#include <Kovra/SQLite/Hardening.h>
 #include <Kovra/SQLite/Optional.h>
 #include <Kovra/SQLite/Read.h>
 #include <Kovra/SQLite/Statement.h>
