@@ -53,8 +53,11 @@ public:
     void load_athletes();
     // Appends the athlete's personal and sport data rows, each in ascending row id.
     void get_athlete_data(int athlete_id, Athlete_data* data);
-    // Runs each text (only its first statement) in one transaction: either all are applied
+    // Runs each text, every statement of it in order, in one transaction: either all are applied
     // and committed, or the first failure rolls everything back and leaves as Kovra::SQLite::Error.
+    // The texts cannot end the transaction: a statement that begins, ends or marks one (BEGIN,
+    // COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) fails with code 23 (not authorized), and so
+    // does, with code 1, a text after which the connection is no longer in the transaction.
     void execute_in_transaction(const std::vector<std::string>& sql_texts);
 
     // Owned. Shutdown resets it first, which closes the connection; the Data_source goes next.

@@ -254,6 +254,28 @@ TEST_F(Data_source_test, UpdateTextsCannotReachOtherFiles)
     EXPECT_THROW(source.execute_in_transaction({"SELECT load_extension('libm.so.6')"}), Kovra::SQLite::Error);
 }
 
+TEST_F(Data_source_test, UpdateTextsCannotEndTheirTransaction)
+{
+    Data_source source(fixture.path());
+    const std::string insert = "INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')";
+    for (const std::string text :
+         {"COMMIT", "END", "INSERT INTO Nation (code, name) VALUES ('ITA', 'Italy'); COMMIT; BEGIN",
+          "SAVEPOINT x", "ROLLBACK"})
+    {
+        try
+        {
+            source.execute_in_transaction({insert, text});
+            ADD_FAILURE() << "not refused: " << text;
+        }
+        catch (const Kovra::SQLite::Error& error)
+        {
+            EXPECT_EQ(error.code(), 23) << text << ": " << error.what();
+        }
+        EXPECT_FALSE(source.database.in_transaction()) << text;
+        EXPECT_EQ(count_rows("Nation"), 0) << text;
+    }
+}
+
 TEST_F(Data_source_test, UpdateTextsCannotWriteOrAbuseTheSchema)
 {
     Data_source source(fixture.path());

@@ -13,4 +13,5 @@
 #include <Kovra/SQLite/Statement.h>
 #include <Kovra/SQLite/Step.h>
 #include <Kovra/SQLite/Transaction.h>
+#include <Kovra/SQLite/Transaction_guard.h>
 #include <Kovra/SQLite/Values.h>
