@@ -4,6 +4,7 @@
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
+#include "Application/To_str.h"
 #include "Application/User_folder.h"
 #include "Platform/Keyboard_layout.h"
 #include "Platform/Screenshot.h"
@@ -123,6 +124,11 @@ fs::path Application::screenshots_dir() const
     return context->settings->charts_dir().parent_path() / "Screenshots";
 }
 
+std::wstring Application::screenshot_stem(int n)
+{
+    return Kovra::String::to_str(n, L'0', 2);
+}
+
 void Application::make_screenshot()
 {
     if (!context || !context->settings || !context->settings->developer_layout)
@@ -137,7 +143,8 @@ void Application::save_screenshot()
         return;
     try
     {
-        Platform::save_screenshot(screenshots_dir(), QApplication::clipboard()->image(QClipboard::Clipboard));
+        Platform::save_screenshot(screenshots_dir(), &screenshot_stem,
+                                  QApplication::clipboard()->image(QClipboard::Clipboard));
     }
     catch (const std::exception& error)
     {

@@ -51,6 +51,8 @@ public:
     // The folder of the developer screenshots: "Screenshots" beside the charts folder, in the
     // developer layout's build tree. Empty before start-up and after shutdown.
     boost::filesystem::path screenshots_dir() const;
+    // The stem of the file name of screenshot n: n with at least two digits ("07", "123").
+    static std::wstring screenshot_stem(int n);
 
 public slots:
     // Shutdown: deletes the main window, then the settings, the resources, the database
