@@ -2,6 +2,7 @@
 
 #include "Application/Data_source.h"
 #include "Application/Resources.h"
+#include "Application/Results_database.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
 #include "Application/To_str.h"
@@ -17,8 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTimer>
-
-#include <stdexcept>
 
 namespace fs = boost::filesystem;
 
@@ -51,10 +50,11 @@ void Application::create_services()
     prepare_user_folder(make_folder_layout(program_dir(), user_data_dir()));
     context->settings = new Settings;
 
-    const fs::path database_path = context->settings->database_path();
-    if (!fs::is_regular_file(database_path))
-        throw std::runtime_error("The results database \"" + database_path.string() + "\" does not exist.");
-    context->data_source = new Data_source(database_path);
+    const Settings& settings = *context->settings;
+    const fs::path database_path = settings.database_path();
+    const bool seeded =
+        !settings.developer_layout && fs::is_regular_file(settings.data_dir() / database_path.filename());
+    context->data_source = open_results_database(database_path, seeded).release();
     context->resources = new Resources(context->settings->data_dir(), context->settings->user_dir());
 }
 

@@ -28,8 +28,9 @@ public:
 
     // Sets the program up and shows the main window maximised; called once, after the
     // QApplication exists. In the installed layout the user folder is prepared first. Throws
-    // std::runtime_error naming the file when the results database is missing, and lets every
-    // other error of the settings, the database, the resources and the main window pass.
+    // std::runtime_error naming the file when the results database is missing or cannot be
+    // opened or read (see open_results_database), and lets every other error of the settings,
+    // the resources and the main window pass.
     void initialize();
 
     // Translation tables (see Translation_tables.h). translate and translate_athlete_name
