@@ -15,6 +15,8 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Src/Application/Athlete_data.h
     Src/Application/Data_source.h
     Src/Application/Data_source.cpp
+    Src/Application/Results_database.h
+    Src/Application/Results_database.cpp
     Src/Application/Singleton.h
     Src/Application/Service_provider.h
     Src/Application/User_folder.h
