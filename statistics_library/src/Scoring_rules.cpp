@@ -41,7 +41,7 @@ int cup_points(int season, int rank)
 // The European Cup formula of 2008 over the number of starters.
 int starters_formula_points(int rank, int starters)
 {
-    if (rank > last_place_rank)
+    if (rank < 1 || rank > last_place_rank)
         return 0;
     switch (rank)
     {

@@ -156,6 +156,15 @@ void Accumulator::add_shooting(Season_athlete& row, const Athlete_result& result
                                    loop.misses);
 }
 
+// A nation with several teams in a race keeps the pair of its best-scoring team, whatever the order the
+// teams come in; on equal points the pairs are the same.
+void keep_better_points(Season_race& entry, int score_type_id, int earned)
+{
+    const auto held = entry.points(score_type_id);
+    if (!held || held->first < earned)
+        entry.set_points(score_type_id, {earned, true});
+}
+
 // A relay gives its nation the team's result and points, and its members of the gender the team's rank
 // and their own shooting, without points.
 void Accumulator::add_team(const Team_result& team)
@@ -169,7 +178,7 @@ void Accumulator::add_team(const Team_result& team)
         entry.add_rank(rank);
         for (const int score_type_id : *race_score_type_ids)
             if (contains(nations_score_type_ids, score_type_id))
-                entry.set_points(score_type_id, {points_of(score_type_id, rank), true});
+                keep_better_points(entry, score_type_id, points_of(score_type_id, rank));
     }
     for (const auto& member : team.members)
     {

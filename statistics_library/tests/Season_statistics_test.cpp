@@ -375,6 +375,48 @@ TEST_F(SeasonStatistics, WorldCupRelayScoreStrikesItsLowestResult)
     EXPECT_FALSE(row.races[0].points(6));
 }
 
+// A nation with two teams in one relay; the team added first has the lower id.
+struct Two_teams_case
+{
+    const char* name;
+    int first_team_rank;
+    int second_team_rank;
+};
+
+void PrintTo(const Two_teams_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SeasonStatisticsTwoTeams : public SeasonStatistics, public testing::WithParamInterface<Two_teams_case>
+{
+};
+
+TEST_P(SeasonStatisticsTwoTeams, NationKeepsThePointsOfItsBetterTeam)
+{
+    const Two_teams_case& c = GetParam();
+    const int relay = race(5, 0);
+    team_result(relay, db.default_nation_id(), c.first_team_rank, {athlete("First")});
+    team_result(relay, db.default_nation_id(), c.second_team_rank, {athlete("Second")});
+
+    const Season_statistics statistics = run();
+
+    const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
+    EXPECT_EQ(norway.races.at(0).points(6), std::make_pair(60, true));
+    EXPECT_EQ(norway.races[0].points(7), std::make_pair(420, true));
+    EXPECT_EQ(total(norway, 6), std::make_pair(60, 1));
+    EXPECT_EQ(total(norway, 7), std::make_pair(420, 1));
+    ASSERT_EQ(norway.races[0].ranks_count(), 2);
+    EXPECT_EQ(norway.races[0].rank(0), c.first_team_rank);
+    EXPECT_EQ(norway.races[0].rank(1), c.second_team_rank);
+    EXPECT_EQ(norway.total.ranks_statistics.competition_count(34, 34, 5), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsTwoTeams,
+                         testing::Values(Two_teams_case{"WinnerHasTheHigherTeamId", 34, 1},
+                                         Two_teams_case{"WinnerHasTheLowerTeamId", 1, 34}),
+                         [](const testing::TestParamInfo<Two_teams_case>& info) { return info.param.name; });
+
 TEST_F(SeasonStatistics, AthleteRowTakesTheNationOfItsLastResult)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
