@@ -1,5 +1,6 @@
 #include "Season_standings.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Scoring_rules.h>
 
@@ -10,6 +11,8 @@ namespace Brenvik
 {
 namespace
 {
+
+using namespace BrenvikLib;
 
 // A nation's athletes in one individual race, for the nations' overall score.
 struct Nations_cup_entry
@@ -103,7 +106,7 @@ private:
 
 int count_starters(const Race_details& details)
 {
-    const auto classified = [](const auto& row) { return row.rank && *row.rank <= 1000; };
+    const auto classified = [](const auto& row) { return row.rank && *row.rank <= Status_rank::last_place; };
     if (!details.teams.empty())
         return static_cast<int>(std::count_if(details.teams.begin(), details.teams.end(), classified));
     return static_cast<int>(std::count_if(details.athletes.begin(), details.athletes.end(), classified));
@@ -201,7 +204,7 @@ void Accumulator::add_athlete(const Athlete_result& athlete, std::vector<Nations
     add_shooting(row, athlete);
     for (const int score_type_id : *race_score_type_ids)
     {
-        if (score_type_id == 7)
+        if (score_type_id == Score_type_id::nations_cup)
         {
             auto found = std::find_if(nations_cup.begin(), nations_cup.end(),
                                       [&](const Nations_cup_entry& e)
@@ -235,13 +238,13 @@ void Accumulator::add_nations_cup(std::vector<Nations_cup_entry>& nations_cup)
             const Person& person = athletes[k].first;
             const int rank = athletes[k].second;
             entry.add_rank(rank);
-            const int p = points_of(7, rank);
+            const int p = points_of(Score_type_id::nations_cup, rank);
             sum += p;
             entry.nc_athletes().emplace_back(person, p, rank);
             if (p > 0)
                 row.total.add_nc_athlete(person, p);
         }
-        entry.set_points(7, {sum, true});
+        entry.set_points(Score_type_id::nations_cup, {sum, true});
     }
 }
 

@@ -1,3 +1,4 @@
+#include "BrenvikLib/Ids.h"
 #include "BrenvikLib/Scoring_rules.h"
 
 #include <boost/optional/optional_io.hpp>
@@ -133,10 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Whatever the season, level and competition, a rule that counts gives nothing for a rank below 1.
 TEST(Points, rank_below_1_earns_nothing_under_every_rule)
 {
+    using namespace BrenvikLib;
     for (int season = 1990; season <= 2016; ++season)
-        for (const int level_id : {3, 5})
-            for (int score_type_id = 1; score_type_id <= 7; ++score_type_id)
-                for (int competition_id = 1; competition_id <= 6; ++competition_id)
+        for (const int level_id : {Level_id::world_cup, Level_id::european_cup})
+            for (int score_type_id = Score_type_id::total_score; score_type_id <= Score_type_id::nations_cup;
+                 ++score_type_id)
+                for (int competition_id = Competition_id::individual;
+                     competition_id <= Competition_id::mixed_relay; ++competition_id)
                 {
                     if (points(season, level_id, 1, score_type_id, competition_id, 1, 50) < 0)
                         continue;
