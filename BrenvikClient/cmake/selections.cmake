@@ -4,7 +4,6 @@ set(CMAKE_AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_LIST_DIR}/../Src/View/Form)
 list(APPEND BRENVIK_CLIENT_SOURCES
     Src/View/Form/Screenshot_action.h
     Src/View/Form/Screenshot_action.cpp
-    Src/View/Form/Slot_errors.h
     include/view/form/form_widget_race_filter/Race_filter_preset.h
     Src/View/Form/Form_widget_race_filter/Race_filter_preset.cpp
     Src/View/Form/Form_widget_race_filter/Filter_items.h

@@ -8,7 +8,7 @@
 #include "View/Columns.h"
 #include "View/Form/Form_select_athlete/TableAthletesProxyModel.h"
 #include "View/Form/Screenshot_action.h"
-#include "View/Form/Slot_errors.h"
+#include "View/Form/Slot_guard.h"
 #include "View/ItemDelegate.h"
 #include "View/Toolbar_actions.h"
 #include "View/Widget_helpers.h"
@@ -140,7 +140,7 @@ void Form_select_athlete::accept()
 void Form_select_athlete::on_action_athlete_details_triggered()
 {
     if (const boost::optional<Person> person = selected_athlete())
-        run_in_slot(this, [this, &person] { emit athlete_details_requested(*person); });
+        guard_slot(this, [this, &person] { emit athlete_details_requested(*person); });
 }
 
 void Form_select_athlete::update_athletes()

@@ -8,7 +8,7 @@
 #include "View/Form/CheckboxSelectHelper.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
-#include "View/Form/Slot_errors.h"
+#include "View/Form/Slot_guard.h"
 #include "View/ItemDelegate.h"
 #include "View/Widget_helpers.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
@@ -108,7 +108,7 @@ Form_select_event::Form_select_event(QWidget* parent, Form_main* main, Service_p
 
     for (QButtonGroup* group : {season_group, age_class_group, level_group})
         connect(group, &QButtonGroup::idClicked, this,
-                [this] { run_in_slot(this, [this] { update_events(); }); });
+                [this] { guard_slot(this, [this] { update_events(); }); });
     connect(ui.table_events->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Form_select_event::on_selected_event_changed);
     connect(race_filter, &Form_widget_race_filter::changed, this, &Form_select_event::on_race_filter_changed);
