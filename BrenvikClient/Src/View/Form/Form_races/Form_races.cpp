@@ -12,6 +12,7 @@
 #include <BrenvikLib/Race_queries.h>
 
 #include <QAction>
+#include <QHeaderView>
 
 Form_races::Form_races(QWidget* parent, Page_host* main_form, Service_provider* context,
                        const Person& athlete, const Race_filter& filter)
@@ -106,8 +107,14 @@ void Form_races::run_query()
     }
 }
 
+// Fitting a column to its contents lays out the text of every row it looks at, which on the longest
+// lists costs several times the query; the columns are fitted to the first rows in their order, a few
+// screens' worth.
+constexpr int fitted_rows = 100;
+
 void Form_races::set_up_table()
 {
+    ui.table_races->horizontalHeader()->setResizeContentsPrecision(fitted_rows);
     races_view = new RacesViewHelper(this, context, &races, ui.table_races, &statistics.ranks);
     adjustSize();
     connect(races_view, &RacesViewHelper::selection_changed, this, &Form_races::update_ui);
