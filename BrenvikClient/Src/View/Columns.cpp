@@ -255,17 +255,20 @@ void add_show_on_chart_column(QStandardItemModel* model, int& column)
 
 void resize_columns_to_contents(QTableView* view)
 {
-    view->resizeColumnsToContents();
+    // One size hint per column: asking the delegate for every cell is most of a table's build time.
     QHeaderView* header = view->horizontalHeader();
     // sizeHintForColumn is public in QAbstractItemView (QTableView narrows its access).
     const QAbstractItemView* item_view = view;
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int i = 0; i < header->count(); ++i)
     {
-        if (i == header->sortIndicatorSection())
+        const bool sort_section = i == header->sortIndicatorSection();
+        if (sort_section && header->isSectionHidden(i))
             continue;
-        const int width = std::max(header->sectionSizeHint(i), item_view->sizeHintForColumn(i)) + margin + 14;
-        if (header->sectionSize(i) < width)
-            header->resizeSection(i, width);
+        const int content = std::max(header->sectionSizeHint(i), item_view->sizeHintForColumn(i));
+        if (sort_section)
+            header->resizeSection(i, content);
+        else if (!header->isSectionHidden(i) || header->sectionSize(i) < content + margin + 14)
+            header->resizeSection(i, content + margin + 14);
     }
 }

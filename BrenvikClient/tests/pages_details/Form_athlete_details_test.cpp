@@ -55,7 +55,8 @@ TEST_P(Card_gender, male_only_for_gender_one)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Card_gender,
                          ::testing::Values(Gender_case{1, "Male"}, Gender_case{2, "Female"},
-                                           Gender_case{3, "Female"}));
+                                           Gender_case{3, "Female"}),
+                         [](const auto& info) { return "gender_" + std::to_string(info.param.gender_id); });
 
 TEST_F(Details_fixture, the_card_shows_names_personal_and_sport_data_and_the_placeholder_photo)
 {
