@@ -142,8 +142,6 @@ TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
         {"Overview", trigger("action_overview")},
         {"Update", trigger("action_update")},
         {"Compare", [](Form_main& window) { window.open_compare_athletes({Person()}); }},
-        {"Athlete Details", [](Form_main& window) { window.show_athlete_details(Person()); }},
-        {"Race Details", [](Form_main& window) { window.open_race_details(Race()); }},
         {"Race Analysis", [](Form_main& window) { window.open_race_analysis(Race(), Race_details()); }},
     };
     make_window();

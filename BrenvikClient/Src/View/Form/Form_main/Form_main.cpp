@@ -6,7 +6,9 @@
 #include "View/Form/Form_main/Page_history.h"
 #include "View/Form/Slot_guard.h"
 #include "view/form/form_about/Form_about.h"
+#include "view/form/form_athlete_details/Form_athlete_details.h"
 #include "view/form/form_options/Form_options.h"
+#include "view/form/form_race_details/Form_race_details.h"
 #include "view/form/form_races/Form_races.h"
 #include "view/form/form_select_athlete/Form_select_athlete.h"
 #include "view/form/form_select_event/Form_select_event.h"
@@ -128,12 +130,17 @@ void Form_main::open_compare_athletes(const std::vector<Person>& athletes)
 
 void Form_main::show_athlete_details(const Person& athlete)
 {
-    guard_slot(this, [&] { show_not_available(tr("Athlete Details")); });
+    guard_slot(this,
+               [&]
+               {
+                   Form_athlete_details dialog(this, this, context, athlete);
+                   dialog.exec();
+               });
 }
 
 void Form_main::open_race_details(const Race& race)
 {
-    guard_slot(this, [&] { show_not_available(tr("Race Details")); });
+    guard_slot(this, [&] { show_page(std::make_unique<Form_race_details>(this, this, context, race)); });
 }
 
 void Form_main::open_race_analysis(const Race& race, const Race_details& details)
