@@ -6,6 +6,8 @@
 #include "View/Form/Slot_guard.h"
 #include "view/form/form_about/Form_about.h"
 #include "view/form/form_options/Form_options.h"
+#include "view/form/form_overview/Form_overview.h"
+#include "view/form/form_select_overview/Form_select_overview.h"
 
 #include "ui_Form_main.h"
 
@@ -121,7 +123,17 @@ void Form_main::on_action_compare_athletes_triggered()
 
 void Form_main::on_action_overview_triggered()
 {
-    guard_slot(this, [&] { show_not_available(ui->action_overview->text()); });
+    guard_slot(this,
+               [&]
+               {
+                   if (!form_select_overview)
+                       form_select_overview = new Form_select_overview(this, this, context);
+                   if (form_select_overview->exec() != QDialog::Accepted)
+                       return;
+                   Season_statistics_filter filter;
+                   form_select_overview->get_filter(filter);
+                   show_page(std::make_unique<Form_overview>(this, this, context, filter));
+               });
 }
 
 void Form_main::on_action_update_triggered()
@@ -242,9 +254,11 @@ void Form_main::show_not_available(const QString& command)
 void Form_main::discard_cached_dialogs()
 {
     for (QDialog** dialog : {&form_select_athlete, &form_select_nation, &form_select_event,
-                             &form_select_races, &form_select_athlete_compare, &form_select_overview})
+                             &form_select_races, &form_select_athlete_compare})
     {
         delete *dialog;
         *dialog = nullptr;
     }
+    delete form_select_overview;
+    form_select_overview = nullptr;
 }

@@ -12,6 +12,7 @@ class QDialog;
 class QShortcut;
 class QTranslator;
 class Page_history;
+class Form_select_overview;
 struct Service_provider;
 
 namespace Ui
@@ -101,7 +102,7 @@ private:
     QDialog* form_select_event = nullptr;
     QDialog* form_select_races = nullptr;
     QDialog* form_select_athlete_compare = nullptr;
-    QDialog* form_select_overview = nullptr;
+    Form_select_overview* form_select_overview = nullptr;
     Service_provider* context;
     QShortcut* shortcut_back = nullptr;
     std::vector<std::unique_ptr<QTranslator>> translators;
