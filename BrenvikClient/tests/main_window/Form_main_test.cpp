@@ -143,7 +143,6 @@ TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
         {"Events", trigger("action_events")},
         {"Races", trigger("action_races")},
         {"Compare", trigger("action_compare_athletes")},
-        {"Overview", trigger("action_overview")},
         {"Update", trigger("action_update")},
         {"Athletes", [](Form_main& window) { window.open_athlete_races(Person()); }},
         {"Nations", [](Form_main& window) { window.open_nation_races(Nation()); }},
