@@ -139,7 +139,6 @@ TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
     { return [name](Form_main& window) { window.findChild<QAction*>(name)->trigger(); }; };
     const Missing_command commands[] = {
         {"Compare", trigger("action_compare_athletes")},
-        {"Overview", trigger("action_overview")},
         {"Update", trigger("action_update")},
         {"Compare", [](Form_main& window) { window.open_compare_athletes({Person()}); }},
         {"Race Analysis", [](Form_main& window) { window.open_race_analysis(Race(), Race_details()); }},

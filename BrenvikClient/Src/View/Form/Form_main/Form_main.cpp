@@ -8,11 +8,13 @@
 #include "view/form/form_about/Form_about.h"
 #include "view/form/form_athlete_details/Form_athlete_details.h"
 #include "view/form/form_options/Form_options.h"
+#include "view/form/form_overview/Form_overview.h"
 #include "view/form/form_race_details/Form_race_details.h"
 #include "view/form/form_races/Form_races.h"
 #include "view/form/form_select_athlete/Form_select_athlete.h"
 #include "view/form/form_select_event/Form_select_event.h"
 #include "view/form/form_select_nation/Form_select_nation.h"
+#include "view/form/form_select_overview/Form_select_overview.h"
 #include "view/form/form_select_races/Form_select_races.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
@@ -192,7 +194,17 @@ void Form_main::on_action_compare_athletes_triggered()
 
 void Form_main::on_action_overview_triggered()
 {
-    guard_slot(this, [&] { show_not_available(ui->action_overview->text()); });
+    guard_slot(this,
+               [&]
+               {
+                   if (!form_select_overview)
+                       form_select_overview = new Form_select_overview(this, this, context);
+                   if (form_select_overview->exec() != QDialog::Accepted)
+                       return;
+                   Season_statistics_filter filter;
+                   form_select_overview->get_filter(filter);
+                   show_page(std::make_unique<Form_overview>(this, this, context, filter));
+               });
 }
 
 void Form_main::on_action_update_triggered()

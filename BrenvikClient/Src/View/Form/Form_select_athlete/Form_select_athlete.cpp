@@ -13,6 +13,7 @@
 #include "View/ItemDelegate.h"
 #include "View/Toolbar_actions.h"
 #include "View/Widget_helpers.h"
+#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <Kovra/Qt/Locks.h>

@@ -12,6 +12,7 @@
 #include "View/Form/Slot_guard.h"
 #include "View/ItemDelegate.h"
 #include "View/Widget_helpers.h"
+#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <BrenvikLib/Race_queries.h>

@@ -16,6 +16,7 @@ class QDialog;
 class QShortcut;
 class QTranslator;
 class Page_history;
+class Form_select_overview;
 struct Service_provider;
 
 namespace Ui
@@ -105,7 +106,7 @@ private:
     Form_select_event* form_select_event = nullptr;
     Form_select_races* form_select_races = nullptr;
     QDialog* form_select_athlete_compare = nullptr;
-    QDialog* form_select_overview = nullptr;
+    Form_select_overview* form_select_overview = nullptr;
     Service_provider* context;
     QShortcut* shortcut_back = nullptr;
     std::vector<std::unique_ptr<QTranslator>> translators;

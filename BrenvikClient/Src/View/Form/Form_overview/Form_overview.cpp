@@ -1,0 +1,476 @@
+#include "view/form/form_overview/Form_overview.h"
+
+#include "Application/Application.h"
+#include "Application/Data_source.h"
+#include "Application/Service_provider.h"
+#include "Application/Settings.h"
+#include "View/Action_tooltips.h"
+#include "View/Cell_items.h"
+#include "View/Columns.h"
+#include "View/Form/Form_overview/Overview_proxy.h"
+#include "View/Form/ViewColumnLockHelper.h"
+#include "View/Form/ViewIncrementalSearchHelper.h"
+#include "View/Form/ViewRowHighlightHelper.h"
+#include "View/Form/View_selection_keeper.h"
+#include "View/Table_export.h"
+#include "View/Toolbar_actions.h"
+#include "View/Value_formatters.h"
+#include "view/form/Page_host.h"
+
+#include <BrenvikLib/Season_statistics.h>
+
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <memory>
+
+const std::vector<int> all_competition_ids{1, 2, 3, 4, 5, 6};
+const std::vector<int> non_team_competition_ids{1, 2, 3, 4};
+const std::vector<int> team_competition_ids{5, 6};
+
+namespace
+{
+template <typename Record> Record find_by_id(const std::vector<Record>& records, int id)
+{
+    const auto found =
+        std::find_if(records.begin(), records.end(), [id](const Record& r) { return r.id == id; });
+    return found == records.end() ? Record{} : *found;
+}
+} // namespace
+
+Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_provider* context,
+                             const Season_statistics_filter& filter)
+    : QDialog(parent), main_form(main_form), context(context), filter(filter)
+{
+    context->data_source->get_age_classes(&age_classes);
+    context->data_source->get_competitions(&competitions);
+    context->data_source->get_levels(&levels);
+    context->data_source->get_score_types(&score_types);
+    get_season_statistics_impl(context->data_source->database, filter, &statistics);
+
+    action_select_athlete = create_select_athlete_action(this);
+    action_select_nation = create_select_nation_action(this);
+    action_select_event = create_select_event_action(this);
+    action_select_athlete_compare = create_select_athlete_compare_action(this);
+    action_athlete_details = create_athlete_details_action(this);
+    action_race_details = create_race_details_action(this);
+    action_export_to_xls = create_export_to_xls_action(this);
+    ui.setupUi(this);
+
+    gender_group = new QActionGroup(this);
+    gender_group->addAction(ui.action_men);
+    gender_group->addAction(ui.action_women);
+    kind_group = new QActionGroup(this);
+    kind_group->addAction(ui.action_athletes);
+    kind_group->addAction(ui.action_nations);
+    competition_group = new QActionGroup(this);
+    const std::pair<QAction*, const std::vector<int>*> competition_actions[] = {
+        {ui.action_show_competition_all, &all_competition_ids},
+        {ui.action_show_competition_non_team, &non_team_competition_ids},
+        {ui.action_show_competition_team, &team_competition_ids}};
+    for (const auto& entry : competition_actions)
+    {
+        entry.first->setData(QVariant::fromValue(*entry.second));
+        competition_group->addAction(entry.first);
+    }
+    QAction* single_actions[] = {
+        ui.action_show_competition_individual, ui.action_show_competition_sprint,
+        ui.action_show_competition_pursuit,    ui.action_show_competition_mass_start,
+        ui.action_show_competition_relay,      ui.action_show_competition_mixed_relay};
+    for (int id = 1; id <= 6; ++id)
+    {
+        single_actions[id - 1]->setData(QVariant::fromValue(std::vector<int>{id}));
+        competition_group->addAction(single_actions[id - 1]);
+    }
+    connect(competition_group, &QActionGroup::triggered, this,
+            &Form_overview::on_action_group_show_competition_triggered);
+
+    const struct
+    {
+        QTableView* view;
+        QWidget* widget;
+        const std::vector<Race>* races;
+        const std::vector<Season_athlete>* athletes;
+        const std::vector<Season_nation>* nations;
+    } tables[] = {
+        {ui.table_mathletes, ui.page_mathletes, &statistics.men_races, &statistics.men_athletes, nullptr},
+        {ui.table_mnations, ui.page_mnations, &statistics.men_races, nullptr, &statistics.men_nations},
+        {ui.table_wathletes, ui.page_wathletes, &statistics.women_races, &statistics.women_athletes, nullptr},
+        {ui.table_wnations, ui.page_wnations, &statistics.women_races, nullptr, &statistics.women_nations}};
+    for (int i = 0; i < 4; ++i)
+    {
+        Overview_page& page = pages[i];
+        page.view = tables[i].view;
+        page.widget = tables[i].widget;
+        page.athletes = tables[i].athletes;
+        page.nations = tables[i].nations;
+        const auto races = tables[i].races;
+        if (page.athletes)
+            page.fill = [this, &page, races]
+            { fill_athletes_table(races, page.athletes, &page.model, &page.proxy, &page.view); };
+        else
+            page.fill = [this, &page, races]
+            { fill_nations_table(races, page.nations, &page.model, &page.proxy, &page.view); };
+    }
+
+    QAction* toolbar[] = {main_form->action_back,
+                          main_form->action_forward,
+                          create_separator_action(this),
+                          action_select_athlete,
+                          action_select_nation,
+                          action_select_event,
+                          action_select_athlete_compare,
+                          create_separator_action(this),
+                          action_athlete_details,
+                          action_race_details,
+                          create_separator_action(this),
+                          ui.action_men,
+                          ui.action_women,
+                          create_separator_action(this),
+                          ui.action_athletes,
+                          ui.action_nations,
+                          create_separator_action(this),
+                          action_export_to_xls};
+    QList<QAction*> actions;
+    for (QAction* action : toolbar)
+        if (action)
+            actions.append(action);
+    create_toolbar(ui.widget_toolbar, actions);
+
+    ui.label_season->setText(format_season(filter.season));
+    ui.label_age_class->setText(Application::instance()->translate(
+        "Age_class_name", get_age_class(filter.age_class_id).name.c_str()));
+    ui.label_level->setText(
+        Application::instance()->translate("Level_name", get_level(filter.level_id).name.c_str()));
+
+    for (const Overview_page& page : pages)
+    {
+        new ViewColumnLockHelper(this, page.view, page.athletes ? 4 : 2);
+        if (page.athletes)
+        {
+            new ViewIncrementalSearchHelper(this, page.view, {1, 2});
+            new ViewRowHighlightHelper(page.view, page.view, 3, nation_code_role,
+                                       context->settings->def_nation());
+        }
+    }
+
+    for (QAction* toggle : {ui.action_men, ui.action_women, ui.action_athletes, ui.action_nations})
+        connect(toggle, &QAction::triggered, this, &Form_overview::update_page);
+    for (const Overview_page& page : pages)
+    {
+        connect(page.view, &QAbstractItemView::activated, this, &Form_overview::on_table_activated);
+        page.view->viewport()->installEventFilter(this);
+    }
+}
+
+Form_overview::~Form_overview()
+{
+    // The helpers watch the views' events; they go before the views do.
+    qDeleteAll(findChildren<ViewRowHighlightHelper*>());
+    qDeleteAll(findChildren<ViewIncrementalSearchHelper*>());
+    qDeleteAll(findChildren<ViewColumnLockHelper*>());
+    for (const Overview_page& page : pages)
+        page.view->viewport()->removeEventFilter(this);
+}
+
+Form_overview::Overview_page& Form_overview::current_page()
+{
+    const bool men = ui.action_men->isChecked();
+    const bool athletes = ui.action_athletes->isChecked();
+    if (men)
+        return pages[athletes ? 0 : 1];
+    return pages[athletes ? 2 : 3];
+}
+
+Age_class Form_overview::get_age_class(int id) const
+{
+    return find_by_id(age_classes, id);
+}
+
+Level Form_overview::get_level(int id) const
+{
+    return find_by_id(levels, id);
+}
+
+Score_type Form_overview::get_score_type(int id) const
+{
+    return find_by_id(score_types, id);
+}
+
+QModelIndex Form_overview::current_source_index()
+{
+    const Overview_page& page = current_page();
+    if (!page.proxy || !page.view->selectionModel())
+        return QModelIndex();
+    const QModelIndex current = page.view->selectionModel()->currentIndex();
+    return current.isValid() ? page.proxy->mapToSource(current) : QModelIndex();
+}
+
+boost::optional<Person> Form_overview::get_selected_athlete()
+{
+    const QModelIndex source = current_source_index();
+    if (!source.isValid())
+        return boost::none;
+    const Person* person =
+        qvariant_cast<const Person*>(current_page().model->index(source.row(), 1).data(row_record_role));
+    return person ? boost::optional<Person>(*person) : boost::none;
+}
+
+boost::optional<Nation> Form_overview::get_selected_nation()
+{
+    const QModelIndex source = current_source_index();
+    if (!source.isValid())
+        return boost::none;
+    const Nation* nation =
+        qvariant_cast<const Nation*>(current_page().model->index(source.row(), 1).data(row_nation_role));
+    return nation ? boost::optional<Nation>(*nation) : boost::none;
+}
+
+boost::optional<Race> Form_overview::get_selected_race()
+{
+    const QModelIndex source = current_source_index();
+    if (!source.isValid())
+        return boost::none;
+    const Race* race = qvariant_cast<const Race*>(
+        current_page().model->headerData(source.column(), Qt::Horizontal, column_race_role));
+    return race ? boost::optional<Race>(*race) : boost::none;
+}
+
+boost::optional<Event> Form_overview::get_selected_event()
+{
+    const boost::optional<Race> race = get_selected_race();
+    return race ? boost::optional<Event>(race->event) : boost::none;
+}
+
+std::vector<Person> Form_overview::get_selected_athletes()
+{
+    std::vector<Person> result;
+    const Overview_page& page = current_page();
+    if (!page.proxy || !page.view->selectionModel())
+        return result;
+    for (const QModelIndex& index : page.view->selectionModel()->selectedRows(0))
+    {
+        const QModelIndex source = page.proxy->mapToSource(index);
+        const Person* person =
+            qvariant_cast<const Person*>(page.model->index(source.row(), 1).data(row_record_role));
+        if (!person)
+            continue;
+        if (!result.empty() && result.front().gender.id != person->gender.id)
+            return {};
+        result.push_back(*person);
+    }
+    return result;
+}
+
+void Form_overview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    update_page();
+}
+
+void Form_overview::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    for (Overview_page& page : pages)
+    {
+        if (!page.model)
+            continue;
+        save_state(page);
+        // Scrolled home, the column lock puts the locked columns back before the model goes.
+        page.view->horizontalScrollBar()->setValue(0);
+        delete page.model;
+        page.model = nullptr;
+        delete page.proxy;
+        page.proxy = nullptr;
+    }
+}
+
+void Form_overview::reject() {}
+
+void Form_overview::update_page()
+{
+    for (const Overview_page& page : pages)
+        if (QItemSelectionModel* selection = page.view->selectionModel())
+            disconnect(selection, nullptr, this, nullptr);
+    Overview_page& page = current_page();
+    if (!page.model)
+    {
+        page.fill();
+        restore_state(page);
+    }
+    ui.stack_overview->setCurrentWidget(page.widget);
+    QItemSelectionModel* selection = page.view->selectionModel();
+    connect(selection, &QItemSelectionModel::currentChanged, this, &Form_overview::update_ui);
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &Form_overview::update_ui);
+    update_ui();
+    const auto icon = [](QAction* action, const QString& name)
+    {
+        action->setIcon(
+            QIcon(":/Images/Images/" + name + (action->isChecked() ? "checked" : "unchecked") + "-32.png"));
+    };
+    icon(ui.action_men, "man_radio_");
+    icon(ui.action_women, "woman_radio_");
+    icon(ui.action_athletes, "athlete_radio_");
+    icon(ui.action_nations, "nation_radio_");
+    page.view->setFocus(Qt::OtherFocusReason);
+}
+
+void Form_overview::update_ui()
+{
+    const boost::optional<Person> athlete = get_selected_athlete();
+    const boost::optional<Nation> nation = get_selected_nation();
+    const boost::optional<Event> event = get_selected_event();
+    const boost::optional<Race> race = get_selected_race();
+    const std::vector<Person> athletes = get_selected_athletes();
+    action_select_athlete->setEnabled(athlete.is_initialized());
+    action_select_athlete->setToolTip(select_athlete_tooltip(athlete));
+    action_select_nation->setEnabled(nation.is_initialized());
+    action_select_nation->setToolTip(select_nation_tooltip(nation));
+    action_select_event->setEnabled(event.is_initialized());
+    action_select_event->setToolTip(select_event_tooltip(event));
+    action_athlete_details->setEnabled(athlete.is_initialized());
+    action_athlete_details->setToolTip(athlete_details_tooltip(athlete));
+    action_race_details->setEnabled(race.is_initialized());
+    action_race_details->setToolTip(race_details_tooltip());
+    action_select_athlete_compare->setEnabled(!athletes.empty());
+    action_select_athlete_compare->setToolTip(select_athlete_compare_tooltip(athletes));
+    const Overview_page& page = current_page();
+    action_export_to_xls->setEnabled(page.proxy && page.proxy->rowCount() > 0);
+}
+
+void Form_overview::on_action_select_athlete_triggered()
+{
+    if (const auto athlete = get_selected_athlete())
+        main_form->open_athlete_races(athlete);
+}
+
+void Form_overview::on_action_select_nation_triggered()
+{
+    if (const auto nation = get_selected_nation())
+        main_form->open_nation_races(nation);
+}
+
+void Form_overview::on_action_select_event_triggered()
+{
+    if (const auto event = get_selected_event())
+        main_form->open_event_races(event);
+}
+
+void Form_overview::on_action_select_athlete_compare_triggered()
+{
+    const std::vector<Person> athletes = get_selected_athletes();
+    if (!athletes.empty())
+        main_form->open_compare_athletes(athletes);
+}
+
+void Form_overview::on_table_activated()
+{
+    if (!isVisible())
+        return;
+    const QModelIndex source = current_source_index();
+    if (!source.isValid())
+        return;
+    const QVariant activation = current_page().model->itemFromIndex(source)->data(activation_role);
+    if (!activation.isValid())
+        return;
+    if (activation.toInt() == 1)
+        on_action_athlete_details_triggered();
+    else if (activation.toInt() == 2)
+        on_action_race_details_triggered();
+}
+
+void Form_overview::on_action_athlete_details_triggered()
+{
+    if (const auto athlete = get_selected_athlete())
+        main_form->show_athlete_details(*athlete);
+}
+
+void Form_overview::on_action_race_details_triggered()
+{
+    if (const auto race = get_selected_race())
+        main_form->open_race_details(*race);
+}
+
+void Form_overview::on_action_export_to_xls_triggered()
+{
+    export_to_excel(current_page().view, this);
+}
+
+void Form_overview::on_section_number_clicked()
+{
+    const Overview_page& page = current_page();
+    const std::vector<int> ids = page.proxy ? page.proxy->competition_ids : all_competition_ids;
+    auto menu = std::make_unique<QMenu>();
+    for (QAction* action : competition_group->actions())
+    {
+        const std::vector<int> data = action->data().value<std::vector<int>>();
+        if (data == ids)
+            action->setChecked(true);
+        menu->addAction(action);
+        if (data == all_competition_ids || data == team_competition_ids)
+            menu->addSeparator();
+    }
+    menu->exec(QCursor::pos());
+}
+
+void Form_overview::on_action_group_show_competition_triggered(QAction* action)
+{
+    Overview_page& page = current_page();
+    const std::vector<int> ids = action->data().value<std::vector<int>>();
+    if (!page.proxy || ids == page.proxy->competition_ids)
+        return;
+    View_selection_keeper keeper(page.view);
+    page.proxy->competition_ids = ids;
+    page.proxy->invalidate();
+    resize_columns_to_contents(page.view);
+}
+
+void Form_overview::save_state(Overview_page& page)
+{
+    if (page.view->horizontalScrollBar())
+        page.horizontal_scroll = page.view->horizontalScrollBar()->value();
+    if (page.view->verticalScrollBar())
+        page.vertical_scroll = page.view->verticalScrollBar()->value();
+    QItemSelectionModel* selection = page.view->selectionModel();
+    const QModelIndex current = selection ? selection->currentIndex() : QModelIndex();
+    page.current_cell = boost::none;
+    if (current.isValid())
+    {
+        const QModelIndex source = page.proxy->mapToSource(current);
+        page.current_cell = std::make_pair(source.row(), source.column());
+    }
+    page.selected_rows.clear();
+    if (selection)
+        for (const QModelIndex& index : selection->selectedRows(0))
+            page.selected_rows.push_back(page.proxy->mapToSource(index).row());
+    const QHeaderView* header = page.view->horizontalHeader();
+    page.sort_column =
+        std::make_pair(header->sortIndicatorSection(), static_cast<int>(header->sortIndicatorOrder()));
+    page.competition_ids = page.proxy->competition_ids;
+}
+
+void Form_overview::restore_state(Overview_page& page)
+{
+    page.proxy->competition_ids = page.competition_ids;
+    page.proxy->invalidate();
+    if (page.sort_column)
+        page.view->sortByColumn(page.sort_column->first,
+                                static_cast<Qt::SortOrder>(page.sort_column->second));
+    QItemSelectionModel* selection = page.view->selectionModel();
+    for (int row : page.selected_rows)
+        selection->select(page.proxy->mapFromSource(page.model->index(row, 0)),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (page.current_cell)
+        selection->setCurrentIndex(
+            page.proxy->mapFromSource(page.model->index(page.current_cell->first, page.current_cell->second)),
+            QItemSelectionModel::Current);
+    page.view->doItemsLayout(); // the scroll ranges of the new model
+    if (page.vertical_scroll)
+        page.view->verticalScrollBar()->setValue(*page.vertical_scroll);
+    if (page.horizontal_scroll)
+        page.view->horizontalScrollBar()->setValue(*page.horizontal_scroll);
+}
