@@ -18,10 +18,6 @@ const std::string& schema_sql();
 // their fixed ids, and the Master row with version 1.
 const std::string& dictionaries_sql();
 
-// Runs every statement of a script whose statements end with ';' and hold no ';' inside.
-// Throws Kovra::SQLite::Error at the first failing statement; those run before it stay applied.
-void run_script(Kovra::SQLite::Database& db, const std::string& script);
-
 // Creates the schema and inserts the dictionary rows into an empty database, in one transaction.
 // Throws Kovra::SQLite::Error (for example when a table already exists); nothing is kept then.
 void create_results_database(Kovra::SQLite::Database& db);
