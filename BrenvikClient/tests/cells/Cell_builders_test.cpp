@@ -1,9 +1,9 @@
-#include "View/Cell_builders.h"
+#include "View/Cells/Cell_builders.h"
 
 #include "Cells_context.h"
-#include "View/Cell_items.h"
-#include "View/Race_tooltips.h"
-#include "View/Value_formatters.h"
+#include "View/Base/Value_formatters.h"
+#include "View/Cells/Cell_items.h"
+#include "View/Tooltips/Race_tooltips.h"
 
 #include <BrenvikLib/Season_records.h>
 #include <BrenvikLib/Statistics_records.h>

@@ -1,4 +1,4 @@
-#include "View/Cell_items.h"
+#include "View/Cells/Cell_items.h"
 
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>

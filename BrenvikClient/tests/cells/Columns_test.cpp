@@ -1,9 +1,9 @@
-#include "View/Columns.h"
+#include "View/Cells/Columns.h"
 
 #include "Application/Compiled_images.h"
 #include "Cells_context.h"
-#include "View/Cell_builders.h"
-#include "View/Race_tooltips.h"
+#include "View/Cells/Cell_builders.h"
+#include "View/Tooltips/Race_tooltips.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>

@@ -1,4 +1,4 @@
-#include "View/HtmlTextBuilder.h"
+#include "View/Base/HtmlTextBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "View/Race_tooltips.h"
+#include "View/Tooltips/Race_tooltips.h"
 
 #include "Html_expectations.h"
-#include "View/Value_formatters.h"
+#include "View/Base/Value_formatters.h"
 
 #include <gtest/gtest.h>
 

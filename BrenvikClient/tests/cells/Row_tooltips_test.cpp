@@ -1,4 +1,4 @@
-#include "View/Row_tooltips.h"
+#include "View/Tooltips/Row_tooltips.h"
 
 #include "Html_expectations.h"
 

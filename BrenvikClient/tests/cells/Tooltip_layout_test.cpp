@@ -1,4 +1,4 @@
-#include "View/Tooltip_layout.h"
+#include "View/Tooltips/Tooltip_layout.h"
 
 #include <gtest/gtest.h>
 

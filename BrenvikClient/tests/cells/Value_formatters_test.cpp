@@ -1,4 +1,4 @@
-#include "View/Value_formatters.h"
+#include "View/Base/Value_formatters.h"
 
 #include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Season_records.h>

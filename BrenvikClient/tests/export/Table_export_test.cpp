@@ -1,9 +1,9 @@
-#include "View/Table_export.h"
+#include "View/Base/Table_export.h"
 
 #include "Platform/Spreadsheet/Automation_error.h"
 #include "Platform/Spreadsheet/Desktop_publisher.h"
 #include "Platform/Spreadsheet/Worksheet_record.h"
-#include "View/Cell_items.h"
+#include "View/Cells/Cell_items.h"
 
 #include <QFileInfo>
 #include <QSortFilterProxyModel>

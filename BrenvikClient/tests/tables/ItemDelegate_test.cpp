@@ -1,4 +1,4 @@
-#include "View/ItemDelegate.h"
+#include "View/Base/ItemDelegate.h"
 
 #include <QApplication>
 #include <QHeaderView>

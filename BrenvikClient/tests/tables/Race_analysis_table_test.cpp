@@ -1,12 +1,12 @@
 #include "Race_fixture.h"
 #include "Tables_context.h"
 
+#include "View/Base/ItemDelegate.h"
 #include "View/Form/ViewColumnLockHelper.h"
 #include "View/Form/ViewIncrementalSearchHelper.h"
-#include "View/ItemDelegate.h"
-#include "View/RaceAnalysisViewHelper.h"
-#include "View/Race_table_roles.h"
-#include "View/Row_tooltips.h"
+#include "View/Race_tables/RaceAnalysisViewHelper.h"
+#include "View/Race_tables/Race_table_roles.h"
+#include "View/Tooltips/Row_tooltips.h"
 
 #include <QApplication>
 #include <QHeaderView>

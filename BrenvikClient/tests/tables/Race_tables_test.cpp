@@ -1,11 +1,11 @@
 #include "Race_fixture.h"
 #include "Tables_context.h"
 
-#include "View/Cell_items.h"
-#include "View/ItemDelegate.h"
-#include "View/RaceDetailsViewHelper.h"
-#include "View/Race_table_roles.h"
-#include "View/RacesViewHelper.h"
+#include "View/Base/ItemDelegate.h"
+#include "View/Cells/Cell_items.h"
+#include "View/Race_tables/RaceDetailsViewHelper.h"
+#include "View/Race_tables/Race_table_roles.h"
+#include "View/Race_tables/RacesViewHelper.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "Application/Compiled_images.h"
-#include "View/Action_tooltips.h"
-#include "View/Toolbar_actions.h"
-#include "View/Value_formatters.h"
+#include "View/Base/Toolbar_actions.h"
+#include "View/Base/Value_formatters.h"
+#include "View/Tooltips/Action_tooltips.h"
 
 #include <QAction>
 #include <QApplication>

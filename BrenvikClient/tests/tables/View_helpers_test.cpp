@@ -1,11 +1,11 @@
-#include "View/Cell_items.h"
+#include "View/Base/ItemDelegate.h"
+#include "View/Cells/Cell_items.h"
 #include "View/Form/CheckboxSelectHelper.h"
 #include "View/Form/ViewColumnLockHelper.h"
 #include "View/Form/ViewIncrementalSearchHelper.h"
 #include "View/Form/ViewNumberColumnHelper.h"
 #include "View/Form/ViewRowHighlightHelper.h"
 #include "View/Form/View_selection_keeper.h"
-#include "View/ItemDelegate.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "View/Widget_helpers.h"
+#include "View/Base/Widget_helpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
