@@ -35,8 +35,7 @@ void Statement::prepare(const std::string& sql)
 
 bool Statement::step()
 {
-    if (!handle)
-        throw Error(SQLITE_MISUSE, "statement is not prepared");
+    require_prepared();
     const int result = sqlite3_step(handle);
     if (result == SQLITE_ROW)
         return true;
@@ -57,6 +56,12 @@ void Statement::finalize() noexcept
         return;
     sqlite3_finalize(handle);
     handle = nullptr;
+}
+
+void Statement::require_prepared() const
+{
+    if (!handle)
+        throw Error(SQLITE_MISUSE, "statement is not prepared");
 }
 
 } // namespace Kovra::SQLite

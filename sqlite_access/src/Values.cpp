@@ -2,6 +2,8 @@
 
 #include "Wide_text.h"
 
+#include <Kovra/String.h>
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -52,12 +54,9 @@ bool get_value(sqlite3_stmt* handle, int column, std::string* value)
 
 bool get_value(sqlite3_stmt* handle, int column, std::wstring* value)
 {
-    const void* text = sqlite3_column_text16(handle, column);
-    const std::size_t length = static_cast<std::size_t>(sqlite3_column_bytes16(handle, column)) / 2;
-    std::u16string units(length, u'\0');
-    if (text && length > 0)
-        std::memcpy(units.data(), text, length * 2);
-    *value = from_utf16(units.data(), units.size());
+    std::string utf8;
+    get_value(handle, column, &utf8);
+    *value = Kovra::String::from_utf8(utf8);
     return true;
 }
 

@@ -44,28 +44,4 @@ std::u16string to_utf16(const std::wstring& text)
     return result;
 }
 
-std::wstring from_utf16(const char16_t* text, std::size_t length)
-{
-    std::wstring result;
-    result.reserve(length);
-    for (std::size_t i = 0; i < length; ++i)
-    {
-        const char32_t c = text[i];
-        if (is_high_surrogate(c) && i + 1 < length && is_low_surrogate(text[i + 1]))
-        {
-            const char32_t low = text[++i];
-            result.push_back(static_cast<wchar_t>(0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00)));
-        }
-        else if (is_high_surrogate(c) || is_low_surrogate(c))
-        {
-            result.push_back(static_cast<wchar_t>(replacement));
-        }
-        else
-        {
-            result.push_back(static_cast<wchar_t>(c));
-        }
-    }
-    return result;
-}
-
 } // namespace Kovra::SQLite

@@ -5,9 +5,8 @@
 namespace Kovra::SQLite
 {
 
-// Conversions between std::wstring (UTF-32 here) and SQLite's UTF-16. A lone surrogate,
-// or a code point above U+10FFFF, becomes U+FFFD.
+// The UTF-16 form of std::wstring (UTF-32 here) that SQLite takes. A lone surrogate, or a code
+// point above U+10FFFF, becomes U+FFFD.
 std::u16string to_utf16(const std::wstring& text);
-std::wstring from_utf16(const char16_t* text, std::size_t length);
 
 } // namespace Kovra::SQLite

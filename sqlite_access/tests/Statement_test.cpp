@@ -1,5 +1,10 @@
 #include "Temporary_database.h"
 
+#include <boost/optional/optional_io.hpp>
+
+#include <functional>
+#include <vector>
+
 namespace
 {
 
@@ -173,6 +178,38 @@ TEST_F(Sqlite_statement, bind_value_stores_values_and_nulls_and_throws_when_sqli
     catch (const Error& error)
     {
         EXPECT_EQ(error.code(), 25);
+    }
+}
+
+TEST_F(Sqlite_statement, read_value_reads_plain_and_nullable_columns)
+{
+    Statement select(db, "SELECT nation, NULL, id FROM athlete WHERE name = 'Doll'");
+    ASSERT_TRUE(select.step());
+    std::string nation;
+    boost::optional<int> missing = 5;
+    boost::optional<int> id;
+    read_value(select, 0, &nation);
+    read_value(select, 1, &missing);
+    read_value(select, 2, &id);
+    EXPECT_EQ(nation, "GER");
+    EXPECT_EQ(missing, boost::none);
+    EXPECT_EQ(id, 3);
+}
+
+TEST_F(Sqlite_statement, binding_or_reading_an_unprepared_statement_is_a_misuse)
+{
+    Statement unprepared(db);
+    int number = 0;
+    boost::optional<int> optional_number;
+    const std::vector<std::function<void()>> uses = {
+        [&] { bind_value(unprepared, 1, 1); },
+        [&] { bind_value(unprepared, 1, boost::optional<std::string>("x")); },
+        [&] { read_value(unprepared, 0, &number); }, [&] { read_value(unprepared, 0, &optional_number); }};
+    for (std::size_t use = 0; use < uses.size(); ++use)
+    {
+        const Error error = error_of(uses[use]);
+        EXPECT_EQ(error.code(), 21) << "use " << use;
+        EXPECT_STREQ(error.what(), "statement is not prepared") << "use " << use;
     }
 }
 

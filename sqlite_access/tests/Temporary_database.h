@@ -7,6 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+
+// The Error that action throws; code -1 and "no error" when it throws none.
+template <typename Action> Kovra::SQLite::Error error_of(Action&& action)
+{
+    try
+    {
+        std::forward<Action>(action)();
+    }
+    catch (const Kovra::SQLite::Error& error)
+    {
+        return error;
+    }
+    return Kovra::SQLite::Error(-1, "no error");
+}
 
 // A fresh folder per test with an open database "test.db" in it; both go at the end.
 class Temporary_database : public ::testing::Test

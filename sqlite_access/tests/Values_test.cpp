@@ -283,4 +283,42 @@ TEST_F(Sqlite_values, positions_by_name)
     EXPECT_EQ(position, 0);
 }
 
+struct Invalid_utf8
+{
+    std::string name;
+    std::string hex;
+    std::wstring expected;
+};
+
+void PrintTo(const Invalid_utf8& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+class Sqlite_invalid_utf8 : public Sqlite_values, public ::testing::WithParamInterface<Invalid_utf8>
+{
+};
+
+TEST_P(Sqlite_invalid_utf8, reads_as_wide_text_with_replacement_characters)
+{
+    step(db, "INSERT INTO v VALUES(CAST(x'" + GetParam().hex + "' AS TEXT))");
+    Statement select(db, "SELECT value FROM v");
+    ASSERT_TRUE(select.step());
+    std::wstring read;
+    get_value(select.handle, 0, &read);
+    EXPECT_EQ(printed(read), printed(GetParam().expected));
+}
+
+const std::wstring replacement(1, L'\uFFFD');
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Sqlite_invalid_utf8,
+    ::testing::Values(Invalid_utf8{"above_the_last_code_point", "F4908080", std::wstring(4, L'\uFFFD')},
+                      Invalid_utf8{"stray_continuation_byte", "618062", L"a" + replacement + L"b"},
+                      Invalid_utf8{"truncated_sequence", "61E282", L"a" + std::wstring(2, L'\uFFFD')},
+                      Invalid_utf8{"encoded_surrogate", "EDA080", std::wstring(3, L'\uFFFD')},
+                      Invalid_utf8{"overlong_slash", "C0AF", std::wstring(2, L'\uFFFD')},
+                      Invalid_utf8{"valid_after_invalid", "FFC3A9", replacement + L"\u00E9"}),
+    [](const ::testing::TestParamInfo<Invalid_utf8>& info) { return info.param.name; });
+
 } // namespace

@@ -1,7 +1,6 @@
 #include "Race_details_rows.h"
 
 #include <BrenvikLib/Qt_values.h>
-#include <BrenvikLib/Row_readers.h>
 #include <BrenvikLib/Scoring_rules.h>
 #include <Kovra/SQLite/SQLite.h>
 
@@ -45,61 +44,41 @@ enum Column
     team_nation_name
 };
 
-void check(const Kovra::SQLite::Statement& statement, bool ok)
-{
-    if (!ok)
-        Kovra::SQLite::throw_error(*statement.database);
-}
-
-template <typename T> void read(const Kovra::SQLite::Statement& statement, int column, T* value)
-{
-    check(statement, Kovra::SQLite::get_value(statement.handle, column, value));
-}
-
-void read_optional(const Kovra::SQLite::Statement& statement, int column, boost::optional<int>* value)
-{
-    check(statement, read_optional_int(statement.handle, column, value));
-}
-
-void read_optional(const Kovra::SQLite::Statement& statement, int column, Optional_time* value)
-{
-    check(statement, read_optional_duration(statement.handle, column, value));
-}
+using Kovra::SQLite::read_value;
 
 void read_nation(const Kovra::SQLite::Statement& statement, int first_column, Nation* nation)
 {
-    read(statement, first_column, &nation->id);
-    read(statement, first_column + 1, &nation->code);
-    read(statement, first_column + 2, &nation->name);
+    read_value(statement, first_column, &nation->id);
+    read_value(statement, first_column + 1, &nation->code);
+    read_value(statement, first_column + 2, &nation->name);
 }
 
 void read_person(const Kovra::SQLite::Statement& statement, Person* person)
 {
-    read(statement, athlete_id, &person->id);
-    read(statement, athlete_ibu_id, &person->ibu_id);
-    read(statement, given_name, &person->given_name);
-    read(statement, family_name, &person->family_name);
-    read(statement, gender_id, &person->gender.id);
-    read(statement, gender_name, &person->gender.name);
+    read_value(statement, athlete_id, &person->id);
+    read_value(statement, athlete_ibu_id, &person->ibu_id);
+    read_value(statement, given_name, &person->given_name);
+    read_value(statement, family_name, &person->family_name);
+    read_value(statement, gender_id, &person->gender.id);
+    read_value(statement, gender_name, &person->gender.name);
     read_nation(statement, nation_id, &person->nation);
-    check(statement, read_optional_date(statement.handle, birthdate, &person->birthdate));
-    read(statement, short_story, &person->short_story);
+    read_value(statement, birthdate, &person->birthdate);
+    read_value(statement, short_story, &person->short_story);
 }
 
-// The two values of an optional team nation column: empty reads as the default value.
-template <typename T, typename Reader>
-void read_team_column(const Kovra::SQLite::Statement& statement, int column, T* value, Reader reader)
+// A column of the team, which is NULL for an athlete without a team: NULL reads as the default value.
+template <typename T> void read_team_column(const Kovra::SQLite::Statement& statement, int column, T* value)
 {
-    boost::optional<T> read_value;
-    check(statement, reader(statement.handle, column, &read_value));
-    *value = read_value.value_or(T());
+    boost::optional<T> team_value;
+    read_value(statement, column, &team_value);
+    *value = team_value.value_or(T());
 }
 
 } // namespace
 
 void read_int(Kovra::SQLite::Statement& statement, int column, int* value)
 {
-    read(statement, column, value);
+    read_value(statement, column, value);
 }
 
 int read_competition_id(Kovra::SQLite::Statement& statement, int race_id)
@@ -108,29 +87,29 @@ int read_competition_id(Kovra::SQLite::Statement& statement, int race_id)
     Kovra::SQLite::bind_value(statement, 1, race_id);
     int competition_id = -1;
     if (step())
-        read(statement, 0, &competition_id);
+        read_value(statement, 0, &competition_id);
     return competition_id;
 }
 
 boost::optional<int> read_result_team_id(Kovra::SQLite::Statement& statement)
 {
     boost::optional<int> id;
-    read_optional(statement, team_id, &id);
+    read_value(statement, team_id, &id);
     return id;
 }
 
 Team_result read_result_team(Kovra::SQLite::Statement& statement)
 {
     Team_result team;
-    read_team_column(statement, team_id, &team.team.id, read_optional_int);
-    read_team_column(statement, team_name, &team.team.name, read_optional_string);
-    read_team_column(statement, team_nation_id, &team.team.nation.id, read_optional_int);
-    read_team_column(statement, team_nation_code, &team.team.nation.code, read_optional_qstring);
-    read_team_column(statement, team_nation_name, &team.team.nation.name, read_optional_string);
-    read_optional(statement, bib, &team.bib);
-    read_optional(statement, start_time, &team.start_time);
-    read_optional(statement, rank, &team.rank);
-    read_optional(statement, finish_time, &team.finish_time);
+    read_team_column(statement, team_id, &team.team.id);
+    read_team_column(statement, team_name, &team.team.name);
+    read_team_column(statement, team_nation_id, &team.team.nation.id);
+    read_team_column(statement, team_nation_code, &team.team.nation.code);
+    read_team_column(statement, team_nation_name, &team.team.nation.name);
+    read_value(statement, bib, &team.bib);
+    read_value(statement, start_time, &team.start_time);
+    read_value(statement, rank, &team.rank);
+    read_value(statement, finish_time, &team.finish_time);
     return team;
 }
 
@@ -139,23 +118,23 @@ Athlete_result read_result_athlete(Kovra::SQLite::Statement& statement)
     Athlete_result athlete;
     read_person(statement, &athlete.person);
     read_nation(statement, race_nation_id, &athlete.race_nation);
-    read_optional(statement, bib, &athlete.bib);
-    read_optional(statement, start_time, &athlete.start_time);
-    read_optional(statement, rank, &athlete.rank);
-    read_optional(statement, finish_time, &athlete.finish_time);
-    read_optional(statement, points_hint, &athlete.points_hint);
+    read_value(statement, bib, &athlete.bib);
+    read_value(statement, start_time, &athlete.start_time);
+    read_value(statement, rank, &athlete.rank);
+    read_value(statement, finish_time, &athlete.finish_time);
+    read_value(statement, points_hint, &athlete.points_hint);
     return athlete;
 }
 
 Loop_result read_result_loop(Kovra::SQLite::Statement& statement)
 {
     Loop_result loop;
-    read(statement, loop_number, &loop.number);
-    read_optional(statement, loop_time, &loop.loop_time);
-    read_optional(statement, course_time, &loop.course_time);
-    read_optional(statement, range_time, &loop.range_time);
-    read_optional(statement, shooting_time, &loop.shooting_time);
-    read_optional(statement, shooting_miss, &loop.misses);
+    read_value(statement, loop_number, &loop.number);
+    read_value(statement, loop_time, &loop.loop_time);
+    read_value(statement, course_time, &loop.course_time);
+    read_value(statement, range_time, &loop.range_time);
+    read_value(statement, shooting_time, &loop.shooting_time);
+    read_value(statement, shooting_miss, &loop.misses);
     return loop;
 }
 

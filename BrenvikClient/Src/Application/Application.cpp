@@ -2,8 +2,11 @@
 
 #include "Application/Data_source.h"
 #include "Application/Resources.h"
+#include "Application/Results_database.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
+#include "Application/To_str.h"
+#include "Application/Translation_loader.h"
 #include "Application/User_folder.h"
 #include "Platform/Keyboard_layout.h"
 #include "Platform/Screenshot.h"
@@ -16,8 +19,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTimer>
-
-#include <stdexcept>
 
 namespace fs = boost::filesystem;
 
@@ -40,7 +41,7 @@ void Application::initialize()
         context->settings->translate_athlete_names != 0)
         Platform::load_russian_keyboard_layout();
 
-    main_form = new Form_main(Qt::WindowFlags(), context);
+    main_form = new Form_main(context);
     main_form->showMaximized();
 }
 
@@ -50,11 +51,14 @@ void Application::create_services()
     prepare_user_folder(make_folder_layout(program_dir(), user_data_dir()));
     context->settings = new Settings;
 
-    const fs::path database_path = context->settings->database_path();
-    if (!fs::is_regular_file(database_path))
-        throw std::runtime_error("The results database \"" + database_path.string() + "\" does not exist.");
-    context->data_source = new Data_source(database_path);
+    const Settings& settings = *context->settings;
+    const fs::path database_path = settings.database_path();
+    const bool seeded =
+        !settings.developer_layout && fs::is_regular_file(settings.data_dir() / database_path.filename());
+    context->data_source = open_results_database(database_path, seeded).release();
     context->resources = new Resources(context->settings->data_dir(), context->settings->user_dir());
+    context->translation_loader = new Translation_loader(context->settings->localization_dir(), &translations,
+                                                         &athlete_name_translations);
 }
 
 void Application::on_aboutToQuit()
@@ -63,6 +67,8 @@ void Application::on_aboutToQuit()
     main_form = nullptr;
     if (!context)
         return;
+    delete context->translation_loader;
+    context->translation_loader = nullptr;
     delete context->settings;
     context->settings = nullptr;
     delete context->resources;
@@ -123,6 +129,11 @@ fs::path Application::screenshots_dir() const
     return context->settings->charts_dir().parent_path() / "Screenshots";
 }
 
+std::wstring Application::screenshot_stem(int n)
+{
+    return Kovra::String::to_str(n, L'0', 2);
+}
+
 void Application::make_screenshot()
 {
     if (!context || !context->settings || !context->settings->developer_layout)
@@ -137,7 +148,8 @@ void Application::save_screenshot()
         return;
     try
     {
-        Platform::save_screenshot(screenshots_dir(), QApplication::clipboard()->image(QClipboard::Clipboard));
+        Platform::save_screenshot(screenshots_dir(), &screenshot_stem,
+                                  QApplication::clipboard()->image(QClipboard::Clipboard));
     }
     catch (const std::exception& error)
     {

@@ -16,8 +16,9 @@ struct Service_provider;
 class Form_main;
 
 // The program's process-wide object: start-up and shutdown, the service provider, the
-// program's own XML translation tables and the developer screenshots. Reached through
-// Application::instance(); deleted at process exit. GUI thread only.
+// program's own XML translation tables (filled by the service provider's translation loader)
+// and the developer screenshots. Reached through Application::instance(); deleted at process
+// exit. GUI thread only.
 class Application : public QObject, public Kovra::Singleton<Application>, private boost::noncopyable
 {
     Q_OBJECT
@@ -28,8 +29,9 @@ public:
 
     // Sets the program up and shows the main window maximised; called once, after the
     // QApplication exists. In the installed layout the user folder is prepared first. Throws
-    // std::runtime_error naming the file when the results database is missing, and lets every
-    // other error of the settings, the database, the resources and the main window pass.
+    // std::runtime_error naming the file when the results database is missing or cannot be
+    // opened or read (see open_results_database), and lets every other error of the settings,
+    // the resources and the main window pass.
     void initialize();
 
     // Translation tables (see Translation_tables.h). translate and translate_athlete_name
@@ -51,10 +53,13 @@ public:
     // The folder of the developer screenshots: "Screenshots" beside the charts folder, in the
     // developer layout's build tree. Empty before start-up and after shutdown.
     boost::filesystem::path screenshots_dir() const;
+    // The stem of the file name of screenshot n: n with at least two digits ("07", "123").
+    static std::wstring screenshot_stem(int n);
 
 public slots:
-    // Shutdown: deletes the main window, then the settings, the resources, the database
-    // connection, the data source and the service provider, clearing each pointer.
+    // Shutdown: deletes the main window, then the translation loader, the settings, the
+    // resources, the database connection, the data source and the service provider, clearing
+    // each pointer.
     void on_aboutToQuit();
     // Saves the clipboard image; a failure to write is logged as a warning.
     void save_screenshot();

@@ -1,10 +1,7 @@
 #include "Application/Data_source.h"
 
 #include <BrenvikLib/Qt_values.h>
-#include <BrenvikLib/Row_readers.h>
 #include <Kovra/SQLite/SQLite.h>
-
-#include <sqlite3.h>
 
 namespace SQL = Kovra::SQLite;
 
@@ -13,74 +10,61 @@ std::vector<Person> all_athletes;
 namespace
 {
 
-// Reads a column into *out; a failing reader becomes the database's error.
-template <typename T> void read(const SQL::Statement& statement, int column, T* out)
-{
-    if (!SQL::get_value(statement.handle, column, out))
-        SQL::throw_error(*statement.database);
-}
-
-template <typename T>
-void read_optional(bool (*reader)(sqlite3_stmt*, int, T*), const SQL::Statement& statement, int column,
-                   T* out)
-{
-    if (!reader(statement.handle, column, out))
-        SQL::throw_error(*statement.database);
-}
+using SQL::read_value;
 
 void read_nation_row(const SQL::Statement& statement, Nation* nation)
 {
-    read(statement, 0, &nation->id);
-    read(statement, 1, &nation->code);
-    read(statement, 2, &nation->name);
+    read_value(statement, 0, &nation->id);
+    read_value(statement, 1, &nation->code);
+    read_value(statement, 2, &nation->name);
 }
 
 template <typename Record> void read_coded_row(const SQL::Statement& statement, Record* record)
 {
-    read(statement, 0, &record->id);
-    read(statement, 1, &record->code);
-    read(statement, 2, &record->name);
+    read_value(statement, 0, &record->id);
+    read_value(statement, 1, &record->code);
+    read_value(statement, 2, &record->name);
 }
 
 void read_place_row(const SQL::Statement& statement, Place* place)
 {
-    read(statement, 0, &place->id);
-    read(statement, 1, &place->name);
-    read(statement, 2, &place->nation.id);
-    read(statement, 3, &place->nation.code);
-    read(statement, 4, &place->nation.name);
+    read_value(statement, 0, &place->id);
+    read_value(statement, 1, &place->name);
+    read_value(statement, 2, &place->nation.id);
+    read_value(statement, 3, &place->nation.code);
+    read_value(statement, 4, &place->nation.name);
 }
 
 void read_athlete_row(const SQL::Statement& statement, Person* person)
 {
-    read(statement, 0, &person->id);
-    read(statement, 1, &person->ibu_id);
-    read(statement, 2, &person->given_name);
-    read(statement, 3, &person->family_name);
-    read(statement, 4, &person->gender.id);
-    read(statement, 5, &person->gender.name);
-    read(statement, 6, &person->nation.id);
-    read(statement, 7, &person->nation.code);
-    read(statement, 8, &person->nation.name);
-    read_optional(&read_optional_date, statement, 9, &person->birthdate);
-    read(statement, 10, &person->short_story);
+    read_value(statement, 0, &person->id);
+    read_value(statement, 1, &person->ibu_id);
+    read_value(statement, 2, &person->given_name);
+    read_value(statement, 3, &person->family_name);
+    read_value(statement, 4, &person->gender.id);
+    read_value(statement, 5, &person->gender.name);
+    read_value(statement, 6, &person->nation.id);
+    read_value(statement, 7, &person->nation.code);
+    read_value(statement, 8, &person->nation.name);
+    read_value(statement, 9, &person->birthdate);
+    read_value(statement, 10, &person->short_story);
 }
 
 // Columns 0 to 11 of the event list.
 void read_event_row(const SQL::Statement& statement, Event* event)
 {
-    read(statement, 0, &event->id);
-    read(statement, 1, &event->ibu_id);
-    read(statement, 2, &event->date);
-    read(statement, 3, &event->name);
-    read(statement, 4, &event->season);
-    read(statement, 5, &event->level.id);
-    read(statement, 6, &event->level.name);
-    read(statement, 7, &event->place.id);
-    read(statement, 8, &event->place.name);
-    read(statement, 9, &event->place.nation.id);
-    read(statement, 10, &event->place.nation.code);
-    read(statement, 11, &event->place.nation.name);
+    read_value(statement, 0, &event->id);
+    read_value(statement, 1, &event->ibu_id);
+    read_value(statement, 2, &event->date);
+    read_value(statement, 3, &event->name);
+    read_value(statement, 4, &event->season);
+    read_value(statement, 5, &event->level.id);
+    read_value(statement, 6, &event->level.name);
+    read_value(statement, 7, &event->place.id);
+    read_value(statement, 8, &event->place.name);
+    read_value(statement, 9, &event->place.nation.id);
+    read_value(statement, 10, &event->place.nation.code);
+    read_value(statement, 11, &event->place.nation.name);
 }
 
 // Runs the text and appends one record per row, read by read_row into one reused record.
@@ -106,19 +90,10 @@ void append_name_value_rows(SQL::Statement& statement, int athlete_id,
     std::pair<std::string, std::string> row;
     while (statement.step())
     {
-        read(statement, 0, &row.first);
-        read(statement, 1, &row.second);
+        read_value(statement, 0, &row.first);
+        read_value(statement, 1, &row.second);
         rows->push_back(row);
     }
-}
-
-// Downloaded SQL runs on this connection: it must not reach other files.
-void restrict_connection(sqlite3* handle)
-{
-    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
 } // namespace
@@ -126,7 +101,7 @@ void restrict_connection(sqlite3* handle)
 Data_source::Data_source(const boost::filesystem::path& database_path)
     : owned_database(std::make_unique<SQL::Database>(database_path)), database(*owned_database)
 {
-    restrict_connection(database.handle());
+    SQL::harden_connection(database);
 }
 
 Data_source::~Data_source() = default;
@@ -137,7 +112,7 @@ int Data_source::get_database_version()
     SQL::Step step(statement);
     int version = 0;
     if (step())
-        read(statement, 0, &version);
+        read_value(statement, 0, &version);
     return version;
 }
 
@@ -185,8 +160,8 @@ void Data_source::get_levels(std::vector<Level>* levels)
     append_rows(database, "SELECT Level.id, Level.name FROM Level ORDER BY Level.id", levels,
                 [](const SQL::Statement& statement, Level* level)
                 {
-                    read(statement, 0, &level->id);
-                    read(statement, 1, &level->name);
+                    read_value(statement, 0, &level->id);
+                    read_value(statement, 1, &level->name);
                 });
 }
 
@@ -201,7 +176,7 @@ void Data_source::get_places(std::vector<Place>* places)
 void Data_source::get_seasons(std::vector<int>* seasons)
 {
     append_rows(database, "SELECT DISTINCT Event.season FROM Event", seasons,
-                [](const SQL::Statement& statement, int* season) { read(statement, 0, season); });
+                [](const SQL::Statement& statement, int* season) { read_value(statement, 0, season); });
 }
 
 void Data_source::get_events(std::vector<Event>* events)
@@ -223,9 +198,9 @@ void Data_source::get_events(std::vector<Event>* events)
     while (step())
     {
         read_event_row(statement, &event);
-        read_optional(&read_optional_int, statement, 12, &age_class_id);
-        read_optional(&read_optional_string, statement, 13, &age_class_code);
-        read_optional(&read_optional_string, statement, 14, &age_class_name);
+        read_value(statement, 12, &age_class_id);
+        read_value(statement, 13, &age_class_code);
+        read_value(statement, 14, &age_class_name);
         if (event.id != previous_id)
         {
             previous_id = event.id;
@@ -262,7 +237,13 @@ void Data_source::get_athlete_data(int athlete_id, Athlete_data* data)
 void Data_source::execute_in_transaction(const std::vector<std::string>& sql_texts)
 {
     SQL::Transaction transaction(database);
-    for (const std::string& text : sql_texts)
-        SQL::step(database, text);
+    {
+        const SQL::Transaction_guard guard(database);
+        for (const std::string& text : sql_texts)
+        {
+            SQL::step(database, text);
+            guard.require_transaction();
+        }
+    }
     transaction.commit();
 }

@@ -26,8 +26,9 @@ class Data_source
 {
 public:
     // Opens the database file, creating it when missing (its folder must exist).
-    // The connection refuses ATTACH and extension loading, so that the SQL of an update
-    // cannot reach other files. Throws Kovra::SQLite::Error when the file cannot be opened.
+    // The connection is hardened (Kovra::SQLite::harden_connection), so that the SQL of an
+    // update reaches no other file and cannot write the schema directly. Throws
+    // Kovra::SQLite::Error when the file cannot be opened.
     explicit Data_source(const boost::filesystem::path& database_path);
     ~Data_source();
     Data_source(const Data_source&) = delete;
@@ -52,8 +53,11 @@ public:
     void load_athletes();
     // Appends the athlete's personal and sport data rows, each in ascending row id.
     void get_athlete_data(int athlete_id, Athlete_data* data);
-    // Runs each text (only its first statement) in one transaction: either all are applied
+    // Runs each text, every statement of it in order, in one transaction: either all are applied
     // and committed, or the first failure rolls everything back and leaves as Kovra::SQLite::Error.
+    // The texts cannot end the transaction: a statement that begins, ends or marks one (BEGIN,
+    // COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) fails with code 23 (not authorized), and so
+    // does, with code 1, a text after which the connection is no longer in the transaction.
     void execute_in_transaction(const std::vector<std::string>& sql_texts);
 
     // Owned. Shutdown resets it first, which closes the connection; the Data_source goes next.

@@ -18,12 +18,6 @@ namespace fs = boost::filesystem;
 namespace
 {
 
-const QString password_key = QStringLiteral("Brenvik/Update/ProxyPassword");
-const QString password_label = QStringLiteral("Brenvik update proxy password");
-const QString update_tag = QStringLiteral("Update");
-const QString value_attribute = QStringLiteral("Value");
-const QString legacy_password_attribute = QStringLiteral("ProxyPassword");
-
 QString native(const fs::path& path)
 {
     return QString::fromStdString(path.string());
@@ -46,7 +40,7 @@ Settings::Settings(const fs::path& exe_dir, const fs::path& user_data_dir,
     : layout(make_folder_layout(exe_dir, user_data_dir)), age_class_brushes(default_age_class_brushes()),
       competition_brushes(default_competition_brushes()), gender_brushes(default_gender_brushes()),
       level_brushes(default_level_brushes()),
-      credentials(credentials ? std::move(credentials) : std::make_unique<Platform::Secret_service_store>())
+      password(credentials ? std::move(credentials) : std::make_unique<Platform::Secret_service_store>())
 {
     developer_layout = layout.developer_layout;
     load();
@@ -106,75 +100,60 @@ QString Settings::proxy_user() const
 
 QString Settings::proxy_password() const
 {
-    if (password)
-        return *password;
-    password = legacy_password.value_or(QString());
-    try
-    {
-        if (const std::optional<QString> stored = credentials->lookup(password_key))
-            password = *stored;
-    }
-    catch (const Platform::Credential_store_error& error)
-    {
-        qWarning("The credential store cannot be reached (%s); the proxy password is not available from it.",
-                 error.what());
-    }
-    return *password;
+    return password.value();
 }
 
 void Settings::set_language(const QString& value)
 {
     language_value = value;
-    set_document_value(QStringLiteral("Language"), value_attribute, value);
+    write_option(options_document, Option::language, value);
 }
 
 void Settings::set_first_day_of_week(int value)
 {
     first_day_of_week = value;
-    set_document_value(QStringLiteral("FirstDayOfWeek"), value_attribute, QString::number(value));
+    write_option(options_document, Option::first_day_of_week, QString::number(value));
 }
 
 void Settings::set_def_nation(const QString& value)
 {
     def_nation_value = value;
-    set_document_value(QStringLiteral("DefNation"), value_attribute, value);
+    write_option(options_document, Option::def_nation, value);
 }
 
 void Settings::set_translate_athlete_names(bool value)
 {
     translate_athlete_names = value ? 1 : 0;
-    set_document_value(QStringLiteral("TranslateAthleteNames"), value_attribute,
-                       QString::number(translate_athlete_names));
+    write_option(options_document, Option::translate_athlete_names, QString::number(translate_athlete_names));
 }
 
 void Settings::set_proxy_type(int value)
 {
     proxy_type = value;
-    set_document_value(update_tag, QStringLiteral("ProxyType"), QString::number(value));
+    write_option(options_document, Option::proxy_type, QString::number(value));
 }
 
 void Settings::set_proxy_host(const QString& value)
 {
     proxy_host_value = value;
-    set_document_value(update_tag, QStringLiteral("ProxyHost"), value);
+    write_option(options_document, Option::proxy_host, value);
 }
 
 void Settings::set_proxy_port(int value)
 {
     proxy_port = value;
-    set_document_value(update_tag, QStringLiteral("ProxyPort"), QString::number(value));
+    write_option(options_document, Option::proxy_port, QString::number(value));
 }
 
 void Settings::set_proxy_user(const QString& value)
 {
     proxy_user_value = value;
-    set_document_value(update_tag, QStringLiteral("ProxyUser"), value);
+    write_option(options_document, Option::proxy_user, value);
 }
 
 void Settings::set_proxy_password(const QString& value)
 {
-    password = value;
-    password_changed = true;
+    password.set(value);
 }
 
 void Settings::get_language_info(unsigned index, QString* name, QString* locale, QString* nation_code) const
@@ -189,7 +168,7 @@ void Settings::save()
 {
     if (bad_file_pending)
         keep_bad_file();
-    store_password();
+    password.save(option_element(options_document, Option::proxy_user));
     Kovra::Filesystem::save_file(layout.options_path, Kovra::Qt::to_utf8(options_document.toString(1)));
 }
 
@@ -241,47 +220,28 @@ void Settings::load()
 
 void Settings::set_defaults()
 {
-    namespace d = Options_defaults;
     languages = {{QStringLiteral("Russian"), QStringLiteral("ru"), QStringLiteral("RUS")},
                  {QStringLiteral("English"), QStringLiteral("en"), QStringLiteral("GBR")}};
-    language_value = d::language;
-    first_day_of_week = d::first_day_of_week;
-    def_nation_value = d::def_nation;
-    translate_athlete_names = d::translate_athlete_names;
-    host_value = d::host;
-    proxy_type = d::proxy_type;
-    proxy_host_value.clear();
-    proxy_port = d::proxy_port;
-    proxy_user_value.clear();
+    read_values(make_default_options_document());
 }
 
 void Settings::read_document()
 {
-    namespace d = Options_defaults;
-    const QDomElement root = options_document.documentElement();
-    const auto read_value = [&root](const QString& tag, const QString& fallback)
-    {
-        const QDomElement element = root.firstChildElement(tag);
-        return element.isNull() ? fallback : element.attribute(QStringLiteral("Value"), fallback);
-    };
-    language_value = read_value(QStringLiteral("Language"), d::language);
-    first_day_of_week =
-        read_value(QStringLiteral("FirstDayOfWeek"), QString::number(d::first_day_of_week)).toInt();
-    def_nation_value = read_value(QStringLiteral("DefNation"), d::def_nation);
-    translate_athlete_names =
-        read_value(QStringLiteral("TranslateAthleteNames"), QString::number(d::translate_athlete_names))
-            .toInt();
+    read_values(options_document);
+    password.read_legacy(option_element(options_document, Option::proxy_user));
+}
 
-    const QDomElement update = root.firstChildElement(update_tag);
-    if (update.isNull())
-        return;
-    host_value = update.attribute(QStringLiteral("Host"), d::host);
-    proxy_type = update.attribute(QStringLiteral("ProxyType"), QString::number(d::proxy_type)).toInt();
-    proxy_host_value = update.attribute(QStringLiteral("ProxyHost"));
-    proxy_port = update.attribute(QStringLiteral("ProxyPort"), QString::number(d::proxy_port)).toInt();
-    proxy_user_value = update.attribute(QStringLiteral("ProxyUser"));
-    if (update.hasAttribute(legacy_password_attribute))
-        legacy_password = update.attribute(legacy_password_attribute);
+void Settings::read_values(const QDomDocument& document)
+{
+    language_value = read_option(document, Option::language);
+    first_day_of_week = read_option(document, Option::first_day_of_week).toInt();
+    def_nation_value = read_option(document, Option::def_nation);
+    translate_athlete_names = read_option(document, Option::translate_athlete_names).toInt();
+    host_value = read_option(document, Option::host);
+    proxy_type = read_option(document, Option::proxy_type).toInt();
+    proxy_host_value = read_option(document, Option::proxy_host);
+    proxy_port = read_option(document, Option::proxy_port).toInt();
+    proxy_user_value = read_option(document, Option::proxy_user);
 }
 
 void Settings::replace_unreadable_file(const QString& reason)
@@ -320,58 +280,4 @@ void Settings::keep_bad_file()
     }
     fs::rename(layout.options_path, bad_file_path());
     bad_file_pending = false;
-}
-
-void Settings::set_document_value(const QString& tag, const QString& attribute, const QString& value)
-{
-    QDomElement root = options_document.documentElement();
-    if (root.isNull())
-    {
-        root = options_document.createElement(QStringLiteral("Options"));
-        options_document.appendChild(root);
-    }
-    QDomElement element = root.firstChildElement(tag);
-    if (element.isNull())
-    {
-        element = options_document.createElement(tag);
-        root.appendChild(element);
-    }
-    element.setAttribute(attribute, value);
-}
-
-void Settings::store_password()
-{
-    if (!password_changed && !legacy_password)
-        return;
-    try
-    {
-        if (password_changed)
-            write_password(*password);
-        else if (const std::optional<QString> stored = credentials->lookup(password_key))
-            password = *stored; // the store's password wins over the legacy attribute
-        else
-            write_password(*legacy_password);
-    }
-    catch (const Platform::Credential_store_error& error)
-    {
-        qWarning("The credential store cannot be reached (%s); the proxy password is kept for this run only.",
-                 error.what());
-        return;
-    }
-    password_changed = false;
-    if (legacy_password)
-    {
-        options_document.documentElement()
-            .firstChildElement(update_tag)
-            .removeAttribute(legacy_password_attribute);
-        legacy_password.reset();
-    }
-}
-
-void Settings::write_password(const QString& value)
-{
-    if (value.isEmpty())
-        credentials->remove(password_key);
-    else
-        credentials->store(password_key, password_label, value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Folder_layout.h"
+#include "Application/Proxy_password.h"
 #include "Platform/Credential_store.h"
 
 #include <boost/filesystem/path.hpp>
@@ -12,7 +13,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 // One interface language.
@@ -104,12 +104,10 @@ private:
     void load();
     void set_defaults();
     void read_document();
+    void read_values(const QDomDocument& document);
     void replace_unreadable_file(const QString& reason);
     boost::filesystem::path bad_file_path() const;
     void keep_bad_file();
-    void set_document_value(const QString& tag, const QString& attribute, const QString& value);
-    void store_password();
-    void write_password(const QString& value);
 
     Folder_layout layout;
     std::map<int, QBrush> age_class_brushes;
@@ -122,10 +120,7 @@ private:
     QString host_value;
     QString proxy_host_value;
     QString proxy_user_value;
+    Proxy_password password;
 
-    std::unique_ptr<Platform::Credential_store> credentials;
-    mutable std::optional<QString> password; // empty until looked up or set
-    std::optional<QString> legacy_password;  // the ProxyPassword attribute of the file read
-    bool password_changed = false;           // set, but not yet accepted by the store
-    bool bad_file_pending = false;           // an unreadable options file still to be set aside
+    bool bad_file_pending = false; // an unreadable options file still to be set aside
 };

@@ -1,7 +1,5 @@
 #include "Platform/Screenshot.h"
 
-#include "Application/To_str.h"
-
 #include <boost/filesystem/operations.hpp>
 
 #include <QApplication>
@@ -37,22 +35,22 @@ void copy_active_window_to_clipboard()
     QApplication::clipboard()->setImage(window->grab().toImage(), QClipboard::Clipboard);
 }
 
-fs::path next_screenshot_path(const fs::path& folder)
+fs::path next_screenshot_path(const fs::path& folder, const Screenshot_stem& stem)
 {
     for (int number = 0;; ++number)
     {
-        const fs::path path = folder / (Kovra::String::to_str(number, L'0', 2) + L".png");
+        const fs::path path = folder / (stem(number) + L".png");
         if (!fs::exists(path))
             return path;
     }
 }
 
-fs::path save_screenshot(const fs::path& folder, const QImage& image)
+fs::path save_screenshot(const fs::path& folder, const Screenshot_stem& stem, const QImage& image)
 {
     if (image.isNull())
         return {};
     fs::create_directories(folder);
-    const fs::path path = next_screenshot_path(folder);
+    const fs::path path = next_screenshot_path(folder, stem);
     save_png(image, path);
     const int width = 512;
     const int height = image.height() * width / image.width();

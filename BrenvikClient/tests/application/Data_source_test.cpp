@@ -254,6 +254,58 @@ TEST_F(Data_source_test, UpdateTextsCannotReachOtherFiles)
     EXPECT_THROW(source.execute_in_transaction({"SELECT load_extension('libm.so.6')"}), Kovra::SQLite::Error);
 }
 
+TEST_F(Data_source_test, UpdateTextsCannotEndTheirTransaction)
+{
+    Data_source source(fixture.path());
+    const std::string insert = "INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')";
+    for (const std::string text :
+         {"COMMIT", "END", "INSERT INTO Nation (code, name) VALUES ('ITA', 'Italy'); COMMIT; BEGIN",
+          "SAVEPOINT x", "ROLLBACK"})
+    {
+        try
+        {
+            source.execute_in_transaction({insert, text});
+            ADD_FAILURE() << "not refused: " << text;
+        }
+        catch (const Kovra::SQLite::Error& error)
+        {
+            EXPECT_EQ(error.code(), 23) << text << ": " << error.what();
+        }
+        EXPECT_FALSE(source.database.in_transaction()) << text;
+        EXPECT_EQ(count_rows("Nation"), 0) << text;
+    }
+}
+
+TEST_F(Data_source_test, UpdateTextsCannotWriteOrAbuseTheSchema)
+{
+    Data_source source(fixture.path());
+    const struct
+    {
+        std::string text;
+        std::string message;
+    } cases[] = {{"PRAGMA writable_schema=1; UPDATE sqlite_master SET sql = 'CREATE TABLE Nation(x)' "
+                  "WHERE name = 'Nation'",
+                  "table sqlite_master may not be modified"},
+                 {"CREATE VIEW Nation_columns AS SELECT name FROM pragma_table_info('Nation'); "
+                  "SELECT * FROM Nation_columns",
+                  "unsafe use of virtual table \"pragma_table_info\""}};
+    for (const auto& c : cases)
+    {
+        try
+        {
+            source.execute_in_transaction({c.text});
+            ADD_FAILURE() << "not refused: " << c.text;
+        }
+        catch (const Kovra::SQLite::Error& error)
+        {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+    EXPECT_EQ(count_rows("sqlite_master WHERE name = 'Nation_columns'"), 0);
+    source.execute_in_transaction({"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')"});
+    EXPECT_EQ(count_rows("Nation"), 1);
+}
+
 TEST(Data_source_open, CreatesAMissingFileButNotAMissingFolder)
 {
     Temporary_folder folder;

@@ -1,5 +1,7 @@
 #include "Settings_fixture.h"
 
+#include "Application/Proxy_password.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -106,5 +108,68 @@ TEST_F(Proxy_password, without_store_entry_or_attribute_the_password_is_empty)
     store->set_reachable(false);
     EXPECT_EQ(make_settings()->proxy_password(), "");
 }
+
+struct Saving_case
+{
+    const char* name;
+    const char* legacy; // the legacy attribute, or null for none
+    const char* stored; // the store's password before, or null for none
+    bool reachable;
+    const char* set;          // the value set before save(), or null for none
+    const char* stored_after; // the store's password after save(), or null for none
+    bool attribute_kept;
+    const char* value_after;
+};
+
+class Proxy_password_saving : public Settings_fixture, public ::testing::WithParamInterface<Saving_case>
+{
+};
+
+TEST_P(Proxy_password_saving, moves_the_password_into_the_store_before_dropping_the_attribute)
+{
+    const Saving_case& example = GetParam();
+    QDomDocument document;
+    QDomElement update = document.createElement("Update");
+    update.setAttribute("Host", "h");
+    if (example.legacy)
+        update.setAttribute("ProxyPassword", example.legacy);
+
+    auto owned = std::make_unique<Platform::Memory_credential_store>();
+    Platform::Memory_credential_store& store = *owned;
+    if (example.stored)
+        store.store(key, "label", example.stored);
+    ::Proxy_password password(std::move(owned)); // the class, not the fixture above
+    password.read_legacy(update);
+    store.set_reachable(example.reachable);
+    if (example.set)
+        password.set(example.set);
+    password.save(update);
+
+    const auto entry = store.secrets().find(key);
+    EXPECT_EQ(entry == store.secrets().end() ? "(none)" : entry->second,
+              example.stored_after ? example.stored_after : "(none)");
+    EXPECT_EQ(update.hasAttribute("ProxyPassword"), example.attribute_kept);
+    EXPECT_EQ(update.attribute("Host"), "h");
+    EXPECT_EQ(password.value(), example.value_after);
+    EXPECT_EQ(warnings().isEmpty(), example.reachable);
+}
+
+const Saving_case saving_cases[] = {
+    {"legacy_moves_into_an_empty_store", "s3cret", nullptr, true, nullptr, "s3cret", false, "s3cret"},
+    {"stored_wins_over_legacy", "old", "newer", true, nullptr, "newer", false, "newer"},
+    {"empty_legacy_is_dropped", "", nullptr, true, nullptr, nullptr, false, ""},
+    {"set_replaces_stored_and_legacy", "old", "newer", true, "mine", "mine", false, "mine"},
+    {"empty_set_removes_the_stored", nullptr, "newer", true, "", nullptr, false, ""},
+    {"nothing_to_save_keeps_the_stored", nullptr, "newer", true, nullptr, "newer", false, "newer"},
+    {"unreachable_keeps_the_legacy", "old", "newer", false, nullptr, "newer", true, "old"},
+    {"unreachable_keeps_a_set_value_for_the_run", nullptr, nullptr, false, "mine", nullptr, false, "mine"},
+};
+
+std::string saving_name(const ::testing::TestParamInfo<Saving_case>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, Proxy_password_saving, ::testing::ValuesIn(saving_cases), saving_name);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Startup_fixture.h"
 
+#include <Brenvik/Testing/Message_capture.h>
+
 namespace
 {
 
@@ -45,6 +47,14 @@ TEST_F(Startup_test, ShowsTheWindowQuitsInOrderAndLeavesTheOptionsFile)
     EXPECT_EQ(application->main_form, nullptr);
     EXPECT_EQ(application->context, nullptr);
     EXPECT_TRUE(fs::is_regular_file(user_dir() / "Options.xml"));
+}
+
+TEST_F(Startup_test, StartsWithoutQtWarnings)
+{
+    write_options("Russian", 1);
+    Brenvik::Testing::Message_capture capture; // fails the test on any warning, such as a slot left unwired
+    application->initialize();
+    application->on_aboutToQuit();
 }
 
 TEST_F(Startup_test, CurrentLanguageIsLoadedLast)

@@ -1,5 +1,7 @@
 #include "Platform/Screenshot.h"
 
+#include "Application/Application.h"
+
 #include "Temporary_folder.h"
 
 #include <QImage>
@@ -26,14 +28,17 @@ QSize size_of(const fs::path& path)
 TEST(Screenshot, NumbersRunOnFromTheFirstFreeName)
 {
     Temporary_folder folder;
-    EXPECT_EQ(Platform::next_screenshot_path(folder.path()), folder.path() / "00.png");
+    EXPECT_EQ(Platform::next_screenshot_path(folder.path(), &Application::screenshot_stem),
+              folder.path() / "00.png");
     folder.write("00.png", "");
     folder.write("01.png", "");
     folder.write("03.png", "");
-    EXPECT_EQ(Platform::next_screenshot_path(folder.path()), folder.path() / "02.png");
+    EXPECT_EQ(Platform::next_screenshot_path(folder.path(), &Application::screenshot_stem),
+              folder.path() / "02.png");
     for (int number = 2; number < 100; ++number)
         folder.write((number < 10 ? "0" : "") + std::to_string(number) + ".png", "");
-    EXPECT_EQ(Platform::next_screenshot_path(folder.path()), folder.path() / "100.png");
+    EXPECT_EQ(Platform::next_screenshot_path(folder.path(), &Application::screenshot_stem),
+              folder.path() / "100.png");
 }
 
 TEST(Screenshot, SavesTheImageAndAPreview512Wide)
@@ -43,18 +48,21 @@ TEST(Screenshot, SavesTheImageAndAPreview512Wide)
     folder.write("made/here/00.png", "");
     folder.write("made/here/01.png", "");
 
-    EXPECT_EQ(Platform::save_screenshot(target, image(1024, 768)), target / "02.png");
+    EXPECT_EQ(Platform::save_screenshot(target, &Application::screenshot_stem, image(1024, 768)),
+              target / "02.png");
     EXPECT_EQ(size_of(target / "02.png"), QSize(1024, 768));
     EXPECT_EQ(size_of(target / "02_preview.png"), QSize(512, 384));
 
-    EXPECT_EQ(Platform::save_screenshot(target, image(1000, 333)), target / "03.png");
+    EXPECT_EQ(Platform::save_screenshot(target, &Application::screenshot_stem, image(1000, 333)),
+              target / "03.png");
     EXPECT_EQ(size_of(target / "03_preview.png"), QSize(512, 170));
 }
 
 TEST(Screenshot, NoImageSavesNothing)
 {
     Temporary_folder folder;
-    EXPECT_EQ(Platform::save_screenshot(folder.path() / "shots", QImage()), fs::path());
+    EXPECT_EQ(Platform::save_screenshot(folder.path() / "shots", &Application::screenshot_stem, QImage()),
+              fs::path());
     EXPECT_FALSE(fs::exists(folder.path() / "shots"));
 }
 

@@ -18,8 +18,9 @@ void open_with_desktop(const QString& file);
 
 // Publishes a workbook as "<name>.xlsx" in a new private folder under a temporary folder, then
 // opens the file. The folder is kept once the file is written: the spreadsheet application reads
-// it after the export. When writing fails the folder and all in it are removed; when opening fails
-// the file stays and the error names it.
+// it after the export. When writing fails, or the written file does not read back whole, the folder
+// and all in it are removed and nothing is opened; when opening fails the file stays and the error
+// names it.
 class Desktop_publisher : public Workbook_publisher
 {
 public:

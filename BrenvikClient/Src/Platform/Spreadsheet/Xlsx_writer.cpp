@@ -3,11 +3,13 @@
 #include "Platform/Spreadsheet/Automation_error.h"
 #include "Platform/Spreadsheet/Workbook.h"
 #include "Platform/Spreadsheet/Worksheet_record.h"
-#include "Platform/Spreadsheet/Xlsx_library.h"
+#include "Platform/Spreadsheet/Xlsx_check.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+
+#include <xlsxwriter.h>
 
 #include <map>
 #include <memory>
@@ -30,14 +32,9 @@ std::string utf8(const std::wstring& text)
 const std::wstring text_format = L"@";
 constexpr uint8_t text_format_index = 49;
 
-const Xlsx_library& xlsx()
-{
-    return Xlsx_library::instance();
-}
-
 struct Free_workbook
 {
-    void operator()(lxw_workbook* workbook) const noexcept { xlsx().lxw_workbook_free(workbook); }
+    void operator()(lxw_workbook* workbook) const noexcept { lxw_workbook_free(workbook); }
 };
 using Workbook_guard = std::unique_ptr<lxw_workbook, Free_workbook>;
 
@@ -71,24 +68,24 @@ private:
 
     lxw_format* make(const Cell_record& cell)
     {
-        lxw_format* format = xlsx().workbook_add_format(workbook_);
+        lxw_format* format = workbook_add_format(workbook_);
         if (!format)
             throw Automation_error("Out of memory while writing the workbook.");
         if (cell.number_format == text_format)
-            xlsx().format_set_num_format_index(format, text_format_index);
+            format_set_num_format_index(format, text_format_index);
         else if (!cell.number_format.empty())
-            xlsx().format_set_num_format(format, utf8(cell.number_format).c_str());
+            format_set_num_format(format, utf8(cell.number_format).c_str());
         const auto line = [&](Border_index index)
         { return cell.border(index) == Line_style::continuous ? LXW_BORDER_THIN : LXW_BORDER_NONE; };
-        xlsx().format_set_left(format, line(Border_index::edge_left));
-        xlsx().format_set_top(format, line(Border_index::edge_top));
-        xlsx().format_set_bottom(format, line(Border_index::edge_bottom));
-        xlsx().format_set_right(format, line(Border_index::edge_right));
-        xlsx().format_set_align(format, alignment(cell.horizontal_alignment));
+        format_set_left(format, line(Border_index::edge_left));
+        format_set_top(format, line(Border_index::edge_top));
+        format_set_bottom(format, line(Border_index::edge_bottom));
+        format_set_right(format, line(Border_index::edge_right));
+        format_set_align(format, alignment(cell.horizontal_alignment));
         if (cell.interior_color)
         {
-            xlsx().format_set_pattern(format, LXW_PATTERN_SOLID);
-            xlsx().format_set_bg_color(format, xlsx_color(*cell.interior_color));
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, xlsx_color(*cell.interior_color));
         }
         return format;
     }
@@ -123,25 +120,33 @@ public:
     {
     }
 
-    void write(const Worksheet_record& record)
+    // Returns the cells that the sheet's part will hold.
+    Sheet_extent write(const Worksheet_record& record)
     {
         for (const auto& area : record.merged_areas())
             write_merged(record, area);
         for (const auto& [key, cell] : record.cells())
             write_cell(record, key.first, key.second, cell);
         for (const auto& [column, width] : record.column_widths())
-            check(xlsx().worksheet_set_column(sheet_, lxw_col_t(column - 1), lxw_col_t(column - 1), width,
-                                              nullptr));
+            check(worksheet_set_column(sheet_, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr));
+        return extent_;
     }
 
 private:
     void write_merged(const Worksheet_record& record, const Cell_area& area)
     {
         const auto top_left = record.cell_or_default(area.first_row, area.first_column);
-        check(xlsx().worksheet_merge_range(
-            sheet_, lxw_row_t(area.first_row - 1), lxw_col_t(area.first_column - 1),
-            lxw_row_t(area.last_row - 1), lxw_col_t(area.last_column - 1),
-            utf8(top_left.text.value_or(std::wstring())).c_str(), formats_.format(top_left)));
+        const std::string text = utf8(top_left.text.value_or(std::wstring()));
+        lxw_format* format = formats_.format(top_left);
+        check(worksheet_merge_range(sheet_, lxw_row_t(area.first_row - 1), lxw_col_t(area.first_column - 1),
+                                    lxw_row_t(area.last_row - 1), lxw_col_t(area.last_column - 1),
+                                    text.c_str(), format));
+        // A formatted merge fills its area with blank cells of the format; without a format only
+        // a text makes a cell.
+        if (format)
+            extent_.add(area);
+        else if (!text.empty())
+            extent_.add(area.first_row, area.first_column);
     }
 
     void write_cell(const Worksheet_record& record, int row, int column, const Cell_record& cell)
@@ -153,21 +158,25 @@ private:
         const auto c = lxw_col_t(column - 1);
         lxw_format* format = formats_.format(cell);
         if (cell.text && !cell.text->empty() && !merged)
-            check(xlsx().worksheet_write_string(sheet_, r, c, utf8(*cell.text).c_str(), format));
+            check(worksheet_write_string(sheet_, r, c, utf8(*cell.text).c_str(), format));
         else if (format)
-            check(xlsx().worksheet_write_blank(sheet_, r, c, format));
+            check(worksheet_write_blank(sheet_, r, c, format));
+        else
+            return;
+        extent_.add(row, column);
     }
 
     void check(lxw_error error) const
     {
         if (error != LXW_NO_ERROR)
             throw Automation_error("The workbook \"" + file_.toStdString() +
-                                   "\" could not be written: " + xlsx().lxw_strerror(error));
+                                   "\" could not be written: " + lxw_strerror(error));
     }
 
     lxw_worksheet* sheet_;
     Format_cache& formats_;
     QString file_;
+    Sheet_extent extent_;
 };
 
 } // namespace
@@ -187,24 +196,26 @@ void write_xlsx(const Workbook& workbook, const QString& file)
     std::string folder = QFile::encodeName(QFileInfo(file).absolutePath()).toStdString();
     lxw_workbook_options options{};
     options.tmpdir = folder.data();
-    Workbook_guard book(xlsx().workbook_new_opt(name.c_str(), &options));
+    Workbook_guard book(workbook_new_opt(name.c_str(), &options));
     if (!book)
         throw Automation_error("The workbook \"" + file.toStdString() + "\" could not be created.");
     Format_cache formats(book.get());
+    std::vector<Sheet_extent> extents;
     const auto sheets = workbook.worksheets();
     for (int index = 1; index <= sheets.count(); ++index)
     {
         const auto& record = sheets.item(index).record();
-        lxw_worksheet* sheet = xlsx().workbook_add_worksheet(book.get(), utf8(record.name()).c_str());
+        lxw_worksheet* sheet = workbook_add_worksheet(book.get(), utf8(record.name()).c_str());
         if (!sheet)
             throw Automation_error("The workbook \"" + file.toStdString() +
                                    "\" could not take its worksheet.");
-        Sheet_writer(sheet, formats, file).write(record);
+        extents.push_back(Sheet_writer(sheet, formats, file).write(record));
     }
-    const lxw_error error = xlsx().workbook_close(book.release());
+    const lxw_error error = workbook_close(book.release());
     if (error != LXW_NO_ERROR)
         throw Automation_error("The workbook \"" + file.toStdString() +
-                               "\" could not be written: " + xlsx().lxw_strerror(error));
+                               "\" could not be written: " + lxw_strerror(error));
+    check_xlsx(file, extents);
 }
 
 } // namespace Spreadsheet

@@ -10,8 +10,10 @@ class Workbook;
 // Writes the recorded workbook to an .xlsx file with libxlsxwriter: every sheet with its cells
 // (texts as literal strings, number format, thin borders for continuous lines, horizontal alignment,
 // solid interior colour), merged areas and fitted column widths; an existing file is replaced.
-// Throws Automation_error naming the file when the workbook cannot be written; what was written
-// then may be incomplete, and the caller removes it.
+// The written file is read back and checked (check_xlsx), since libxlsxwriter does not notice a
+// failed write of its temporary files. Throws Automation_error naming the file when the workbook
+// cannot be written or the check fails; what was written then may be incomplete, and the caller
+// removes it.
 void write_xlsx(const Workbook& workbook, const QString& file);
 
 // libxlsxwriter's red-green-blue of an automation colour (blue-green-red); black becomes

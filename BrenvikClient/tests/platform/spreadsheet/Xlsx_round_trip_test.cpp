@@ -2,9 +2,7 @@
 #include "Platform/Spreadsheet/Desktop_publisher.h"
 #include "Platform/Spreadsheet/Excel_application.h"
 #include "Platform/Spreadsheet/Xlsx_writer.h"
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "Platform/Zip_archive.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,15 +18,15 @@ using namespace Spreadsheet;
 namespace
 {
 
-QString read_entry(const QString& archive, const QString& entry)
+QString read_entry(const QString& archive, const QString& name)
 {
-    QuaZip zip(archive);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(entry))
-        return QString();
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    const Platform::Zip_archive zip(archive);
+    for (const auto& entry : zip.entries())
+    {
+        if (entry.name == name)
+            return QString::fromUtf8(zip.read(entry, 1 << 20));
+    }
+    return QString();
 }
 
 class Xlsx_round_trip : public ::testing::Test

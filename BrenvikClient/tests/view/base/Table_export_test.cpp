@@ -5,6 +5,7 @@
 #include "Platform/Spreadsheet/Worksheet_record.h"
 #include "View/Cells/Cell_items.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -14,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +55,31 @@ class Failing_publisher : public Workbook_publisher
 {
 public:
     void publish(const Workbook&) override { throw Automation_error("disk full"); }
+};
+
+// No file of the process grows beyond the limit while it lives, as on a full disk: a write beyond
+// it fails (EFBIG) instead of raising SIGXFSZ.
+class File_size_limit
+{
+public:
+    explicit File_size_limit(rlim_t bytes) : previous_handler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &previous_), 0);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~File_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+    File_size_limit(const File_size_limit&) = delete;
+    File_size_limit& operator=(const File_size_limit&) = delete;
+
+private:
+    void (*previous_handler_)(int);
+    rlimit previous_{};
 };
 
 // A results table of five columns, one of them hidden by the proxy, sorted by time.
@@ -232,6 +261,33 @@ TEST_F(Table_export, AWorkbookThatCannotBeOpenedIsNamedInTheMessage)
         << report.toStdString();
     const QString file = report.section('"', 1, 1);
     EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+}
+
+TEST_F(Table_export, AFailingExportRemovesItsFolderAndOpensNothing)
+{
+    QTemporaryDir root;
+    QStringList opened;
+    environment.create_application = [&]
+    {
+        return std::make_unique<Excel_application>(
+            std::make_unique<Desktop_publisher>(root.path(), [&](const QString& file) { opened << file; }));
+    };
+    proxy.setSourceModel(nullptr); // else it sorts again after every cell
+    for (int row = 3; row < 2003; ++row)
+        add_row(row, row + 1, QByteArray::number(row * 7919).constData(), "0", "1:00:00.0", 3600, {});
+    proxy.setSourceModel(&model);
+    {
+        // The spreadsheet library does not notice that writing its temporary files fails, and the
+        // archive it packs them into is small enough to be written whole.
+        const File_size_limit full_disk(64 * 1024);
+        export_to_excel(&view, &form, environment);
+    }
+
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.front().startsWith("Export failed.\nThe workbook \"" + root.path() + "/Brenvik-"))
+        << reports.front().toStdString();
+    EXPECT_TRUE(QDir(root.path()).isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 struct Alignment_case

@@ -12,7 +12,8 @@ namespace Kovra::SQLite
 {
 
 // Reads a nullable column: empties *value when the column is NULL, else reads it with the
-// get_value overload of T. Always returns true. For a T whose get_value overload lives
+// get_value overload of T. Returns what that reader returns (the library's readers always
+// return true); on false *value is left as it was. For a T whose get_value overload lives
 // elsewhere (the Qt string readers), declare that overload before including this header.
 template <typename T> bool get_optional(sqlite3_stmt* handle, int column, boost::optional<T>* value)
 {
@@ -22,7 +23,8 @@ template <typename T> bool get_optional(sqlite3_stmt* handle, int column, boost:
         return true;
     }
     T read{};
-    get_value(handle, column, &read);
+    if (!get_value(handle, column, &read))
+        return false;
     *value = std::move(read);
     return true;
 }

@@ -7,8 +7,11 @@
 #include <Kovra/SQLite/Date_time_values.h>
 #include <Kovra/SQLite/Error.h>
 #include <Kovra/SQLite/Execute.h>
+#include <Kovra/SQLite/Hardening.h>
 #include <Kovra/SQLite/Optional.h>
+#include <Kovra/SQLite/Read.h>
 #include <Kovra/SQLite/Statement.h>
 #include <Kovra/SQLite/Step.h>
 #include <Kovra/SQLite/Transaction.h>
+#include <Kovra/SQLite/Transaction_guard.h>
 #include <Kovra/SQLite/Values.h>

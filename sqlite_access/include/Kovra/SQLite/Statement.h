@@ -40,6 +40,8 @@ public:
     void reset() noexcept;
     // Nothing when unprepared.
     void finalize() noexcept;
+    // Throws Error with code 21 (SQLITE_MISUSE) when the statement is not prepared.
+    void require_prepared() const;
 
     // The database it was made on (not owned) and the prepared handle (null when
     // unprepared), which the value readers and binders take. Read them, do not change them.

@@ -17,8 +17,8 @@ namespace Kovra::SQLite
 // converts it: empty text, empty blob, 0 or 0.0 (test sqlite3_column_type_wrapper, or use
 // get_optional, to tell NULL apart). A column outside the result reads the same way.
 //
-// Text is UTF-8 in std::string (embedded NUL bytes kept) and UTF-32 in std::wstring
-// (stored as UTF-16; an invalid sequence becomes U+FFFD). Blobs replace the vector's contents.
+// Text is UTF-8 in std::string (embedded NUL bytes kept) and UTF-32 in std::wstring (decoded
+// from the stored UTF-8; an invalid sequence becomes U+FFFD). Blobs replace the vector's contents.
 KOVRA_SQLITE_API bool get_value(sqlite3_stmt* handle, int column, std::string* value);
 KOVRA_SQLITE_API bool get_value(sqlite3_stmt* handle, int column, std::wstring* value);
 KOVRA_SQLITE_API bool get_value(sqlite3_stmt* handle, int column, std::vector<unsigned char>* value);

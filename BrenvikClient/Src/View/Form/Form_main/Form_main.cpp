@@ -1,132 +1,250 @@
 #include "view/form/form_main/Form_main.h"
 
 #include "Application/Application.h"
-#include "Application/Service_provider.h"
-#include "Application/Settings.h"
 #include "View/Form/Form_main/Athletes_model.h"
+#include "View/Form/Form_main/Page_history.h"
+#include "View/Form/Slot_guard.h"
+#include "view/form/form_about/Form_about.h"
+#include "view/form/form_options/Form_options.h"
 
-#include <boost/filesystem/operations.hpp>
+#include "ui_Form_main.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QLayout>
-#include <QToolBar>
+#include <QDialog>
+#include <QMessageBox>
+#include <QShortcut>
 #include <QTranslator>
 
-#include <algorithm>
-
-namespace fs = boost::filesystem;
-
-namespace
+Form_main::Form_main(Service_provider* context, Qt::WindowFlags flags)
+    : QMainWindow(nullptr, flags), ui(std::make_unique<Ui::Form_main>()),
+      history(std::make_unique<Page_history>()), context(context)
 {
-
-QString native_name(const fs::path& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
-
-// "_" and the locale of the settings' current language; empty when the language is not listed.
-QString language_suffix(const Settings& settings)
-{
-    const QString current = settings.language();
-    for (unsigned index = 0; index < settings.languages.size(); ++index)
-    {
-        QString name, locale, nation_code;
-        settings.get_language_info(index, &name, &locale, &nation_code);
-        if (name == current)
-            return QLatin1Char('_') + locale;
-    }
-    return QString();
-}
-
-} // namespace
-
-Form_main::Form_main(Qt::WindowFlags flags, Service_provider* context)
-    : QMainWindow(nullptr, flags), toolbar(new QToolBar(this)), context(context)
-{
-    toolbar->setObjectName(QStringLiteral("toolbar"));
-    toolbar->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, toolbar);
+    ui->setupUi(this);
+    action_back = ui->action_back;
+    action_forward = ui->action_forward;
+    action_make_screenshot = ui->action_make_screenshot;
+    addAction(ui->action_close_all_windows);
+    addAction(ui->action_make_screenshot);
+    shortcut_back = new QShortcut(QKeySequence(tr("Backspace")), this);
+    shortcut_back->setContext(Qt::WindowShortcut);
+    connect(shortcut_back, &QShortcut::activated, ui->action_back, &QAction::trigger);
+    update_navigation();
     equalize_toolbar_button_widths();
     apply_language();
 }
 
 Form_main::~Form_main()
 {
-    for (QTranslator* translator : translators)
-    {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
-
-void Form_main::apply_language()
-{
+    history.reset();
+    discard_cached_dialogs();
     destroy_athletes_model();
-    for (QTranslator* translator : translators)
-    {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    translators.clear();
-    Application* application = Application::instance();
-    application->clear_translations();
-
-    const fs::path folder = context->settings->localization_dir();
-    const QString suffix = language_suffix(*context->settings);
-    boost::system::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-    {
-        if (!fs::is_regular_file(entry->status()))
-            continue;
-        const QString stem = native_name(entry->path().stem());
-        if (!stem.endsWith(suffix, Qt::CaseInsensitive))
-            continue;
-        const QString extension = native_name(entry->path().extension());
-        if (extension.compare(QLatin1String(".qm"), Qt::CaseInsensitive) == 0)
-        {
-            auto translator = new QTranslator(this); // a child, so a failed construction frees it
-            translator->load(native_name(entry->path()));
-            QCoreApplication::installTranslator(translator);
-            translators.push_back(translator);
-        }
-        else if (extension.compare(QLatin1String(".xml"), Qt::CaseInsensitive) == 0)
-        {
-            if (native_name(entry->path().filename())
-                    .startsWith(QLatin1String("Athlete_name"), Qt::CaseInsensitive))
-                application->load_athlete_name_translation(entry->path());
-            else
-                application->load_translation(entry->path());
-        }
-    }
-    retranslate();
+    unload_translations();
 }
 
-void Form_main::equalize_toolbar_button_widths()
+QWidget* Form_main::current_page() const
 {
-    Settings& settings = *context->settings;
-    const QString current = settings.language();
-    int widest = 0;
-    for (unsigned index = 0; index < settings.languages.size(); ++index)
-    {
-        QString name, locale, nation_code;
-        settings.get_language_info(index, &name, &locale, &nation_code);
-        settings.set_language(name);
-        apply_language();
-        layout()->activate();
-        toolbar->layout()->activate();
-        for (int item = 0; item < toolbar->layout()->count(); ++item)
-            if (QWidget* button = toolbar->layout()->itemAt(item)->widget())
-                widest = std::max(widest, button->width());
-    }
-    for (int item = 0; item < toolbar->layout()->count(); ++item)
-        if (QWidget* button = toolbar->layout()->itemAt(item)->widget())
-            button->setMinimumWidth(widest);
-    settings.set_language(current);
+    return history->current_page();
 }
 
-void Form_main::retranslate()
+int Form_main::page_count() const
 {
-    setWindowTitle(tr("Brenvik"));
-    toolbar->setWindowTitle(tr("Toolbar"));
+    return history->size();
+}
+
+// Openers. Each selection dialog or page that does not exist yet says so; none is faked.
+
+void Form_main::open_athlete_races(const boost::optional<Person>& athlete)
+{
+    guard_slot(this, [&] { show_not_available(ui->action_athletes->text()); });
+}
+
+void Form_main::open_nation_races(const boost::optional<Nation>& nation)
+{
+    guard_slot(this, [&] { show_not_available(ui->action_nations->text()); });
+}
+
+void Form_main::open_event_races(const boost::optional<Event>& event)
+{
+    guard_slot(this, [&] { show_not_available(ui->action_events->text()); });
+}
+
+void Form_main::open_compare_athletes(const std::vector<Person>& athletes)
+{
+    guard_slot(this, [&] { show_not_available(ui->action_compare_athletes->text()); });
+}
+
+void Form_main::show_athlete_details(const Person& athlete)
+{
+    guard_slot(this, [&] { show_not_available(tr("Athlete Details")); });
+}
+
+void Form_main::open_race_details(const Race& race)
+{
+    guard_slot(this, [&] { show_not_available(tr("Race Details")); });
+}
+
+void Form_main::open_race_analysis(const Race& race, const Race_details& details)
+{
+    guard_slot(this, [&] { show_not_available(tr("Race Analysis")); });
+}
+
+void Form_main::open_page(const std::function<std::unique_ptr<QWidget>()>& make)
+{
+    guard_slot(this, [&] { show_page(make()); });
+}
+
+// Commands of the toolbar and of the window's own actions.
+
+void Form_main::on_action_athletes_triggered()
+{
+    open_athlete_races(boost::none);
+}
+
+void Form_main::on_action_nations_triggered()
+{
+    open_nation_races(boost::none);
+}
+
+void Form_main::on_action_events_triggered()
+{
+    open_event_races(boost::none);
+}
+
+void Form_main::on_action_races_triggered()
+{
+    guard_slot(this, [&] { show_not_available(ui->action_races->text()); });
+}
+
+void Form_main::on_action_compare_athletes_triggered()
+{
+    open_compare_athletes({});
+}
+
+void Form_main::on_action_overview_triggered()
+{
+    guard_slot(this, [&] { show_not_available(ui->action_overview->text()); });
+}
+
+void Form_main::on_action_update_triggered()
+{
+    guard_slot(this, [&] { show_not_available(ui->action_update->text()); });
+}
+
+void Form_main::on_action_options_triggered()
+{
+    guard_slot(this,
+               [&]
+               {
+                   bool changed = false;
+                   {
+                       Form_options dialog(this, this, context);
+                       dialog.exec();
+                       changed = dialog.changed;
+                   }
+                   if (changed)
+                       apply_language();
+               });
+}
+
+void Form_main::on_action_help_triggered()
+{
+    guard_slot(
+        this,
+        [&]
+        {
+            QMessageBox::information(
+                this, windowTitle(),
+                tr("Choose what to browse on the toolbar: athletes, nations, events, races, a comparison "
+                   "of athletes or a season overview.\n\n"
+                   "Back: %1 or %2\nForward: %3\nClose All Windows: %4")
+                    .arg(ui->action_back->shortcut().toString(QKeySequence::NativeText),
+                         shortcut_back->key().toString(QKeySequence::NativeText),
+                         ui->action_forward->shortcut().toString(QKeySequence::NativeText),
+                         ui->action_close_all_windows->shortcut().toString(QKeySequence::NativeText)));
+        });
+}
+
+void Form_main::on_action_about_triggered()
+{
+    guard_slot(this,
+               [&]
+               {
+                   Form_about dialog(this, this, context);
+                   dialog.exec();
+               });
+}
+
+void Form_main::on_action_back_triggered()
+{
+    guard_slot(this,
+               [&]
+               {
+                   if (history->back())
+                       show_current_page();
+               });
+}
+
+void Form_main::on_action_forward_triggered()
+{
+    guard_slot(this,
+               [&]
+               {
+                   if (history->forward())
+                       show_current_page();
+               });
+}
+
+void Form_main::on_action_close_all_windows_triggered()
+{
+    guard_slot(this,
+               [&]
+               {
+                   history->clear();
+                   show_current_page();
+               });
+}
+
+void Form_main::on_action_make_screenshot_triggered()
+{
+    guard_slot(this, [&] { Application::instance()->make_screenshot(); });
+}
+
+// Navigation.
+
+void Form_main::show_page(std::unique_ptr<QWidget> page)
+{
+    QWidget* shown = page.get();
+    history->push_page(std::move(page));
+    ui->stack->addWidget(shown);
+    show_current_page();
+}
+
+void Form_main::show_current_page()
+{
+    QWidget* page = history->current_page();
+    ui->stack->setCurrentWidget(page ? page : ui->form_empty);
+    update_navigation();
+}
+
+void Form_main::update_navigation()
+{
+    ui->action_back->setEnabled(history->can_back());
+    ui->action_forward->setEnabled(history->can_forward());
+    shortcut_back->setEnabled(ui->action_back->isEnabled());
+}
+
+void Form_main::show_not_available(const QString& command)
+{
+    QString name = command;
+    name.remove(QLatin1Char('&'));
+    QMessageBox::information(this, windowTitle(), tr("%1: not available yet.").arg(name));
+}
+
+void Form_main::discard_cached_dialogs()
+{
+    for (QDialog** dialog : {&form_select_athlete, &form_select_nation, &form_select_event,
+                             &form_select_races, &form_select_athlete_compare, &form_select_overview})
+    {
+        delete *dialog;
+        *dialog = nullptr;
+    }
 }

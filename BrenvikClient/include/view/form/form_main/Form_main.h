@@ -1,42 +1,108 @@
 #pragma once
 
+#include "view/form/Page_host.h"
+
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
-class QToolBar;
+class QDialog;
+class QShortcut;
 class QTranslator;
+class Page_history;
 struct Service_provider;
 
-// The program's main window. It keeps the service provider without owning it, and owns the Qt
-// translators of the current language.
-class Form_main : public QMainWindow
+namespace Ui
+{
+class Form_main;
+}
+
+// The program's one top-level window: a toolbar of the top-level commands over a stack of result
+// pages with a back and forward history. It keeps the service provider without owning it, and
+// owns its layout, the page history, the cached selection dialogs and the Qt translators of the
+// current language. No slot or opener lets an exception leave it (see Slot_guard.h).
+class Form_main : public QMainWindow, public Page_host
 {
     Q_OBJECT
 
 public:
-    // A top-level window (no parent). Loads every configured language once to size the toolbar
-    // buttons, then the current one. Lets every error of loading the translations pass.
-    Form_main(Qt::WindowFlags flags, Service_provider* context);
+    // A top-level window (no parent). Builds the layout and the empty history, gives every toolbar
+    // button the width of the widest one in any configured language, then loads the current
+    // language. context must outlive the window.
+    explicit Form_main(Service_provider* context, Qt::WindowFlags flags = Qt::WindowFlags());
+    // Deletes the history first (with every page), then the cached dialogs, the shared athletes
+    // model and the translators.
     ~Form_main() override;
 
-    // Discards the shared athletes model, removes and deletes the translators, empties the
-    // application's translation tables and loads the files of the translations folder whose stem
-    // ends in "_" and the current language's locale (any case): ".qm" into a new installed
-    // translator, ".xml" into the athlete-name tables when the name begins with "Athlete_name"
-    // (any case), else into the text tables. Then translates the window's texts again. A missing
-    // translations folder loads nothing; a malformed XML file throws its parse error.
+    void open_athlete_races(const boost::optional<Person>& athlete) override;
+    void open_nation_races(const boost::optional<Nation>& nation) override;
+    void open_event_races(const boost::optional<Event>& event) override;
+    void open_compare_athletes(const std::vector<Person>& athletes) override;
+    void show_athlete_details(const Person& athlete) override;
+    void open_race_details(const Race& race) override;
+    void open_race_analysis(const Race& race, const Race_details& details) override;
+
+    // Builds a page with make and shows it: the pages after the current one are deleted, the new
+    // page is appended to the history, added to the stack and made current. When make throws,
+    // the error is shown and the history, the stack and the cached dialogs stay as they were.
+    void open_page(const std::function<std::unique_ptr<QWidget>()>& make);
+
+    // Enables Back (and the Backspace shortcut) when a page comes before the current one, and
+    // Forward when one follows it.
+    void update_navigation();
+
+    // Discards every page, the cached dialogs and the shared athletes model, then loads the
+    // translations of the settings' language (every file of the translations folder when the
+    // language is not configured) and translates the window's texts again.
     void apply_language();
 
     // Loads each configured language in turn and gives every toolbar button the width of the
-    // widest one in any language; the settings' language is restored, not applied.
+    // widest one in any of them. The settings are neither read for the language nor written.
     void equalize_toolbar_button_widths();
 
-    QToolBar* toolbar;
+    // The page shown; null while the empty page is.
+    QWidget* current_page() const;
+    // The number of pages in the history.
+    int page_count() const;
+
+private slots:
+    void on_action_athletes_triggered();
+    void on_action_nations_triggered();
+    void on_action_events_triggered();
+    void on_action_races_triggered();
+    void on_action_compare_athletes_triggered();
+    void on_action_overview_triggered();
+    void on_action_update_triggered();
+    void on_action_options_triggered();
+    void on_action_help_triggered();
+    void on_action_about_triggered();
+    void on_action_back_triggered();
+    void on_action_forward_triggered();
+    void on_action_close_all_windows_triggered();
+    void on_action_make_screenshot_triggered();
 
 private:
+    void show_page(std::unique_ptr<QWidget> page);
+    void show_current_page();
+    void show_not_available(const QString& command);
+    void discard_cached_dialogs();
+    void load_translations(const QString& locale);
+    void unload_translations();
     void retranslate();
 
+    std::unique_ptr<Ui::Form_main> ui;
+    std::unique_ptr<Page_history> history;
+    // The selection dialogs, made on first use and kept until the next reload; Qt children of the
+    // window, deleted by discard_cached_dialogs.
+    QDialog* form_select_athlete = nullptr;
+    QDialog* form_select_nation = nullptr;
+    QDialog* form_select_event = nullptr;
+    QDialog* form_select_races = nullptr;
+    QDialog* form_select_athlete_compare = nullptr;
+    QDialog* form_select_overview = nullptr;
     Service_provider* context;
-    std::vector<QTranslator*> translators;
+    QShortcut* shortcut_back = nullptr;
+    std::vector<std::unique_ptr<QTranslator>> translators;
 };

@@ -1,0 +1,104 @@
+#include "Application/Translation_loader.h"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+#include <QXmlParseException>
+
+#include <algorithm>
+
+namespace fs = boost::filesystem;
+
+namespace
+{
+
+QString native_name(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+bool name_order(const fs::path& left, const fs::path& right)
+{
+    const QString left_name = native_name(left.filename());
+    const QString right_name = native_name(right.filename());
+    const int ignoring_case = left_name.compare(right_name, Qt::CaseInsensitive);
+    return ignoring_case != 0 ? ignoring_case < 0 : left_name < right_name;
+}
+
+} // namespace
+
+std::vector<fs::path> list_translation_files(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    boost::system::error_code error;
+    fs::directory_iterator entry(folder, error);
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error))
+        if (fs::is_regular_file(entry->status()))
+            files.push_back(entry->path());
+    if (error)
+    {
+        qWarning("The translations folder \"%s\" cannot be read (%s); no translations are loaded from it.",
+                 qUtf8Printable(native_name(folder)), error.message().c_str());
+        return {};
+    }
+    std::sort(files.begin(), files.end(), name_order);
+    return files;
+}
+
+Translation_loader::Translation_loader(fs::path folder, Text_translations* texts,
+                                       Athlete_name_translations* athlete_names)
+    : folder(std::move(folder)), texts(texts), athlete_names(athlete_names)
+{
+}
+
+std::vector<std::unique_ptr<QTranslator>> Translation_loader::load(const QString& locale)
+{
+    texts->clear();
+    athlete_names->clear();
+    const QString suffix = locale.isEmpty() ? QString() : QLatin1Char('_') + locale;
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    for (const fs::path& file : list_translation_files(folder))
+    {
+        if (!native_name(file.stem()).endsWith(suffix, Qt::CaseInsensitive))
+            continue;
+        const QString extension = native_name(file.extension());
+        if (extension.compare(QLatin1String(".qm"), Qt::CaseInsensitive) == 0)
+        {
+            auto translator = std::make_unique<QTranslator>();
+            translator->load(native_name(file));
+            QCoreApplication::installTranslator(translator.get());
+            translators.push_back(std::move(translator));
+        }
+        else if (extension.compare(QLatin1String(".xml"), Qt::CaseInsensitive) == 0)
+            load_table(file);
+    }
+    return translators;
+}
+
+void Translation_loader::load_table(const fs::path& file)
+{
+    try
+    {
+        if (native_name(file.filename()).startsWith(QLatin1String("Athlete_name"), Qt::CaseInsensitive))
+            load_athlete_name_translations(file, athlete_names);
+        else
+            load_text_translations(file, texts);
+    }
+    catch (const fs::filesystem_error& error)
+    {
+        qWarning("The translation table \"%s\" is skipped: %s", qUtf8Printable(native_name(file)),
+                 error.what());
+    }
+    catch (const QXmlParseException& error)
+    {
+        qWarning("The translation table \"%s\" is skipped: it is not well-formed (line %d, column %d: %s).",
+                 qUtf8Printable(native_name(file)), error.lineNumber(), error.columnNumber(),
+                 qUtf8Printable(error.message()));
+    }
+}
+QT_WARNING_POP

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Application/Translation_tables.h"
+
+#include <boost/filesystem/path.hpp>
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QTranslator;
+
+// The regular files directly in folder (not in its subfolders), sorted by file name ignoring
+// case, then by the exact name. A folder that does not exist or cannot be listed gives no files
+// and a warning naming it.
+std::vector<boost::filesystem::path> list_translation_files(const boost::filesystem::path& folder);
+
+// Loads the translation files of one locale from the translations folder: Qt translator files
+// (".qm") and the program's own XML translation tables (".xml"). A file belongs to the locale
+// when its stem ends in "_" and the locale, ignoring case. GUI thread only.
+class Translation_loader
+{
+public:
+    // Fills texts and athlete_names, which must outlive the loader.
+    Translation_loader(boost::filesystem::path folder, Text_translations* texts,
+                       Athlete_name_translations* athlete_names);
+    Translation_loader(const Translation_loader&) = delete;
+    Translation_loader& operator=(const Translation_loader&) = delete;
+
+    // Empties both tables, then takes the files of the locale (every file when locale is empty)
+    // in the order of list_translation_files: a ".qm" file is loaded into a new translator that
+    // is installed in the application (one that does not load is installed all the same and
+    // translates nothing); an ".xml" table goes into the athlete-name tables when its file name
+    // begins with "Athlete_name", else into the text tables; other files are ignored. Letter
+    // case does not count in any of these tests. A table that cannot be read or is not
+    // well-formed is skipped with a warning naming the file.
+    // Returns the translators in the order of installation (Qt asks the last one first); the
+    // caller owns them, and deleting one removes it from the application.
+    std::vector<std::unique_ptr<QTranslator>> load(const QString& locale);
+
+private:
+    void load_table(const boost::filesystem::path& file);
+
+    boost::filesystem::path folder;
+    Text_translations* texts;
+    Athlete_name_translations* athlete_names;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct zip;
+
+namespace Platform
+{
+
+// Thrown when an archive cannot be opened or an entry cannot be read. what() names the archive
+// (and the entry) and says what is wrong.
+class Zip_error : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One entry of an archive, as its central directory declares it.
+struct Zip_entry
+{
+    std::uint64_t index = 0;
+    // The stored name in UTF-8 (a name not marked as UTF-8 that is not valid UTF-8 is read as
+    // CP437). Folders end in '/'. Not checked: it may be absolute or hold "..".
+    QString name;
+    std::uint64_t size = 0; // uncompressed
+    std::uint64_t compressed_size = 0;
+    // The Unix file type and permission bits (st_mode) when the archive was made on Unix, else 0.
+    std::uint32_t unix_mode = 0;
+};
+
+// A ZIP archive opened read-only with libzip; closed at destruction. Not copyable; one thread.
+class Zip_archive
+{
+public:
+    // Opens the archive and checks the consistency of its directory. Throws Zip_error.
+    explicit Zip_archive(const QString& file);
+    ~Zip_archive();
+    Zip_archive(const Zip_archive&) = delete;
+    Zip_archive& operator=(const Zip_archive&) = delete;
+
+    const QString& file() const { return file_; }
+
+    // Every entry in directory order. Throws Zip_error when an entry cannot be described.
+    std::vector<Zip_entry> entries() const;
+
+    // The whole uncompressed content of the entry, checked against its checksum and declared size.
+    // Throws Zip_error when it cannot be read, is damaged, or holds more than max_size bytes
+    // (reading stops there; max_size is taken as at most 1 GiB).
+    QByteArray read(const Zip_entry& entry, std::uint64_t max_size) const;
+
+private:
+    struct Close
+    {
+        void operator()(zip* archive) const noexcept;
+    };
+
+    // Throws Zip_error with the archive's last error, which is cleared.
+    [[noreturn]] void fail(const QString& what) const;
+
+    QString file_;
+    std::unique_ptr<zip, Close> archive_;
+};
+
+} // namespace Platform

@@ -1,0 +1,155 @@
+#include "Application/Translation_loader.h"
+
+#include "Temporary_folder.h"
+
+#include <Brenvik/Testing/Message_capture.h>
+#include <Brenvik/Testing/Translator_file.h>
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+namespace fs = boost::filesystem;
+using Brenvik::Testing::Message_capture;
+
+std::string table(const std::string& source, const std::string& translation)
+{
+    return "<T><Message Source=\"" + source + "\" Translation=\"" + translation + "\"/></T>";
+}
+
+// A translations folder; each translator file made here translates the text "file" in the
+// context "Probe" to its own name, so the one asked first tells which was installed last.
+class Translation_loader_test : public ::testing::Test
+{
+protected:
+    fs::path folder() const { return temporary.path() / "Localization"; }
+
+    void write_qm(const std::string& relative)
+    {
+        fs::create_directories((folder() / relative).parent_path());
+        const QString name = QString::fromStdString(relative);
+        Brenvik::Testing::write_translator_file(QString::fromStdString((folder() / relative).string()),
+                                                {{"Probe", "file", name}, {"Probe", name, "loaded"}});
+    }
+
+    static bool installed(const char* name) { return QCoreApplication::translate("Probe", name) == "loaded"; }
+    static QString asked_first() { return QCoreApplication::translate("Probe", "file"); }
+
+    std::vector<std::unique_ptr<QTranslator>> load(const QString& locale) { return loader.load(locale); }
+
+    Message_capture messages;
+    Temporary_folder temporary;
+    Text_translations texts;
+    Athlete_name_translations athlete_names;
+    Translation_loader loader{folder(), &texts, &athlete_names};
+};
+
+TEST_F(Translation_loader_test, TakesTheFilesOfTheLocaleIgnoringCase)
+{
+    for (const char* name : {"Form_main_ru.qm", "FORM_ABOUT_RU.QM", "Form_mainru.qm", "Form_main_en.qm",
+                             "sub/Form_options_ru.qm"})
+        write_qm(name);
+    temporary.write("Localization/Place_name_ru.xml", table("Oslo", "Осло"));
+    temporary.write("Localization/Sport_data_name_RU.xml", table("Club", "Клуб"));
+    temporary.write("Localization/Personal_data_name_en.xml", table("Height", "Height (en)"));
+    temporary.write("Localization/Place_name_ru.txt", "not a table");
+    temporary.write("Localization/athlete_name_ru.XML",
+                    "<T><Message SourceFamilyName=\"Boe\" SourceGivenName=\"Tarjei\" "
+                    "TranslationFamilyName=\"Бё\" TranslationGivenName=\"Тарьей\"/></T>");
+
+    const auto translators = load("ru");
+
+    EXPECT_EQ(translators.size(), 2u);
+    EXPECT_TRUE(installed("Form_main_ru.qm"));
+    EXPECT_TRUE(installed("FORM_ABOUT_RU.QM"));
+    EXPECT_FALSE(installed("Form_mainru.qm"));
+    EXPECT_FALSE(installed("Form_main_en.qm"));
+    EXPECT_FALSE(installed("sub/Form_options_ru.qm"));
+    EXPECT_EQ(translate_text(texts, "Place_name", "Oslo"), QStringLiteral("Осло"));
+    EXPECT_EQ(translate_text(texts, "Sport_data_name", "Club"), QStringLiteral("Клуб"));
+    EXPECT_EQ(texts.count("Personal_data_name"), 0u);
+    ASSERT_EQ(athlete_names.count("athlete_name"), 1u); // the context keeps the file's case
+    EXPECT_EQ(athlete_names["athlete_name"].at({"Boe", "Tarjei"}),
+              (Athlete_name_translation("Бё", "Тарьей")));
+}
+
+TEST_F(Translation_loader_test, AnEmptyLocaleTakesEveryFile)
+{
+    write_qm("Form_main_ru.qm");
+    write_qm("Form_main_en.qm");
+    temporary.write("Localization/Place_name_ru.xml", table("Oslo", "Осло"));
+    temporary.write("Localization/Personal_data_name_en.xml", table("Height", "Height (en)"));
+
+    const auto translators = load(QString());
+
+    EXPECT_EQ(translators.size(), 2u);
+    EXPECT_EQ(texts.size(), 2u);
+}
+
+TEST_F(Translation_loader_test, FilesGoInNameOrderIgnoringCaseSoTheLaterWins)
+{
+    // In byte order "B_ru.qm" would come before "a_ru.qm".
+    write_qm("B_ru.qm");
+    write_qm("a_ru.qm");
+    const auto translators = load("ru");
+    EXPECT_EQ(asked_first(), QStringLiteral("B_ru.qm"));
+
+    const std::vector<fs::path> files = list_translation_files(folder());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].filename(), "a_ru.qm");
+    EXPECT_EQ(files[1].filename(), "B_ru.qm");
+}
+
+TEST_F(Translation_loader_test, LoadingAgainEmptiesTheTablesAndTheTranslatorsGoWhenDeleted)
+{
+    write_qm("Form_main_ru.qm");
+    temporary.write("Localization/Place_name_ru.xml", table("Oslo", "Осло"));
+    temporary.write("Localization/Athlete_name_ru.xml",
+                    "<T><Message SourceFamilyName=\"Boe\" TranslationFamilyName=\"Бё\"/></T>");
+    {
+        const auto translators = load("ru");
+        EXPECT_TRUE(installed("Form_main_ru.qm"));
+    }
+    EXPECT_FALSE(installed("Form_main_ru.qm"));
+
+    const auto none = load("en");
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(athlete_names.empty());
+}
+
+TEST_F(Translation_loader_test, AMissingFolderLoadsNothingWithAWarning)
+{
+    texts["Place_name"]["Oslo"] = "left over";
+    EXPECT_TRUE(load("ru").empty());
+    EXPECT_TRUE(texts.empty());
+    const QStringList warnings = messages.take_warnings();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QString::fromStdString(folder().string()))) << warnings[0].toStdString();
+}
+
+TEST_F(Translation_loader_test, AMalformedTableIsSkippedWithAWarningNamingIt)
+{
+    write_qm("Form_main_ru.qm");
+    temporary.write("Localization/Place_name_ru.xml", table("Oslo", "Осло"));
+    const fs::path broken = temporary.write("Localization/Sport_data_name_ru.xml", "<T><Message");
+    const fs::path broken_names = temporary.write("Localization/Athlete_name_ru.xml", "");
+
+    const auto translators = load("ru");
+
+    EXPECT_EQ(translators.size(), 1u);
+    EXPECT_EQ(translate_text(texts, "Place_name", "Oslo"), QStringLiteral("Осло"));
+    EXPECT_EQ(texts.count("Sport_data_name"), 0u);
+    EXPECT_TRUE(athlete_names.empty());
+    const QStringList warnings = messages.take_warnings();
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[0].contains(QString::fromStdString(broken_names.string())))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].contains(QString::fromStdString(broken.string()))) << warnings[1].toStdString();
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "Main_window_fixture.h"
+
+#include "Application/Data_source.h"
+
+#include <BrenvikLib/Race_details.h>
+
+#include <QApplication>
+#include <QShortcut>
+#include <QTest>
+
+#include <functional>
+#include <stdexcept>
+
+namespace
+{
+
+using Main_window = Main_window_fixture;
+
+QStringList object_names(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions)
+        names.push_back(action->objectName());
+    return names;
+}
+
+TEST_F(Main_window, AFreshWindowShowsTheEmptyPageWithNavigationDisabled)
+{
+    make_window();
+    EXPECT_EQ(shown_page(), empty_page());
+    EXPECT_EQ(window->current_page(), nullptr);
+    EXPECT_FALSE(window->action_back->isEnabled());
+    EXPECT_FALSE(window->action_forward->isEnabled());
+    EXPECT_FALSE(window->findChild<QShortcut*>()->isEnabled());
+    EXPECT_EQ(object_names(toolbar()->actions()),
+              QStringList({"action_athletes", "action_nations", "action_events", "action_races",
+                           "action_compare_athletes", "action_overview", "action_update", "action_options",
+                           "action_help", "action_about"}));
+    EXPECT_TRUE(window->actions().contains(action("action_close_all_windows")));
+    EXPECT_TRUE(window->actions().contains(window->action_make_screenshot));
+    EXPECT_EQ(window->action_make_screenshot->shortcut(), QKeySequence("Ctrl+Shift+P"));
+}
+
+TEST_F(Main_window, OpeningAPageAfterGoingBackDeletesTheLaterPages)
+{
+    make_window();
+    const QPointer<QWidget> first = open_plain_page("first");
+    const QPointer<QWidget> second = open_plain_page("second");
+    const QPointer<QWidget> third = open_plain_page("third");
+    EXPECT_EQ(shown_page(), third);
+    window->action_back->trigger();
+    window->action_back->trigger();
+    EXPECT_EQ(shown_page(), first);
+    EXPECT_TRUE(window->action_forward->isEnabled());
+    EXPECT_FALSE(window->action_back->isEnabled());
+
+    const QPointer<QWidget> fourth = open_plain_page("fourth");
+
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(third);
+    EXPECT_EQ(shown_page(), fourth);
+    EXPECT_EQ(window->page_count(), 2);
+    EXPECT_TRUE(window->action_back->isEnabled());
+    EXPECT_FALSE(window->action_forward->isEnabled());
+}
+
+TEST_F(Main_window, BackspaceGoesBackOnlyWhenBackIsEnabled)
+{
+    make_window();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    const QPointer<QWidget> first = open_plain_page("first");
+    open_plain_page("second");
+
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    EXPECT_EQ(shown_page(), first);
+    EXPECT_FALSE(window->findChild<QShortcut*>()->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    EXPECT_EQ(shown_page(), first);
+
+    window->action_forward->trigger();
+    window->action_forward->trigger();
+    EXPECT_EQ(window->current_page()->objectName(), QStringLiteral("second"));
+}
+
+TEST_F(Main_window, APageThatFailsToBuildLeavesTheHistoryAndShowsTheError)
+{
+    make_window();
+    const QPointer<QWidget> first = open_plain_page("first");
+    const QPointer<QWidget> second = open_plain_page("second");
+    window->action_back->trigger();
+    QPointer<QWidget> half_built;
+
+    window->open_page(
+        [&]() -> std::unique_ptr<QWidget>
+        {
+            auto page = std::make_unique<QWidget>();
+            half_built = page.get();
+            throw std::runtime_error("The race is gone.");
+        });
+
+    EXPECT_EQ(errors, QStringList("The race is gone."));
+    EXPECT_FALSE(half_built);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(window->page_count(), 2);
+    EXPECT_EQ(shown_page(), first);
+    EXPECT_TRUE(window->action_forward->isEnabled());
+}
+
+TEST_F(Main_window, CloseAllWindowsDeletesEveryPage)
+{
+    make_window();
+    action("action_close_all_windows")->trigger();
+    EXPECT_EQ(shown_page(), empty_page());
+
+    const QPointer<QWidget> first = open_plain_page("first");
+    const QPointer<QWidget> second = open_plain_page("second");
+    window->action_back->trigger();
+    action("action_close_all_windows")->trigger();
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(window->page_count(), 0);
+    EXPECT_EQ(shown_page(), empty_page());
+    EXPECT_FALSE(window->action_back->isEnabled());
+    EXPECT_FALSE(window->action_forward->isEnabled());
+}
+
+struct Missing_command
+{
+    const char* name;
+    std::function<void(Form_main&)> run;
+};
+
+TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
+{
+    const auto trigger = [](const char* name)
+    { return [name](Form_main& window) { window.findChild<QAction*>(name)->trigger(); }; };
+    const Missing_command commands[] = {
+        {"Athletes", trigger("action_athletes")},
+        {"Nations", trigger("action_nations")},
+        {"Events", trigger("action_events")},
+        {"Races", trigger("action_races")},
+        {"Compare", trigger("action_compare_athletes")},
+        {"Overview", trigger("action_overview")},
+        {"Update", trigger("action_update")},
+        {"Athletes", [](Form_main& window) { window.open_athlete_races(Person()); }},
+        {"Nations", [](Form_main& window) { window.open_nation_races(Nation()); }},
+        {"Events", [](Form_main& window) { window.open_event_races(Event()); }},
+        {"Compare", [](Form_main& window) { window.open_compare_athletes({Person()}); }},
+        {"Athlete Details", [](Form_main& window) { window.show_athlete_details(Person()); }},
+        {"Race Details", [](Form_main& window) { window.open_race_details(Race()); }},
+        {"Race Analysis", [](Form_main& window) { window.open_race_analysis(Race(), Race_details()); }},
+    };
+    make_window();
+    const QPointer<QWidget> page = open_plain_page("page");
+    for (const Missing_command& command : commands)
+    {
+        QString text;
+        const auto answer = answer_message_box(&text);
+        command.run(*window);
+        EXPECT_EQ(text, QStringLiteral("%1: not available yet.").arg(command.name));
+        EXPECT_EQ(shown_page(), page) << command.name;
+        EXPECT_EQ(window->page_count(), 1) << command.name;
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Main_window, HelpNamesTheNavigationKeys)
+{
+    make_window();
+    QString text;
+    const auto answer = answer_message_box(&text);
+    action("action_help")->trigger();
+    EXPECT_TRUE(text.contains("Alt+Left")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Backspace")) << text.toStdString();
+}
+
+TEST_F(Main_window, AnErrorInADialogIsShownAndLeavesThePages)
+{
+    make_window();
+    const QPointer<QWidget> page = open_plain_page("page");
+    program.database.execute("DROP TABLE Master");
+    action("action_about")->trigger();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Database error 1: no such table: Master")) << errors[0].toStdString();
+    EXPECT_EQ(shown_page(), page);
+}
+
+TEST_F(Main_window, TheScreenshotShortcutWorksInTheModalDialogs)
+{
+    for (const char* command : {"action_about", "action_options"})
+    {
+        make_window();
+        int screenshots = 0;
+        QObject::connect(window->action_make_screenshot, &QAction::triggered, [&] { ++screenshots; });
+        Brenvik::Testing::Next_modal_dialog press(
+            [](QWidget* dialog)
+            {
+                QApplication::setActiveWindow(dialog);
+                QTest::keyClick(dialog, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+        action(command)->trigger();
+        EXPECT_EQ(screenshots, 1) << command;
+    }
+}
+
+} // namespace

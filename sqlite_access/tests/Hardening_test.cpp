@@ -1,0 +1,92 @@
+#include "Temporary_database.h"
+
+namespace
+{
+
+using namespace Kovra::SQLite;
+
+struct Refused_text
+{
+    std::string name;
+    std::string sql;
+    std::string message;
+    // Whether a connection that is not hardened runs the text.
+    bool plain_runs;
+};
+
+void PrintTo(const Refused_text& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+class Sqlite_hardening : public Temporary_database, public ::testing::WithParamInterface<Refused_text>
+{
+protected:
+    Sqlite_hardening()
+    {
+        fill(db);
+        Database other(other_file());
+        step(other, "CREATE TABLE o(y)");
+    }
+
+    static void fill(Database& target)
+    {
+        step(target, "CREATE TABLE t(x)");
+        step(target, "INSERT INTO t VALUES(1)");
+    }
+
+    boost::filesystem::path other_file() const { return folder / "other.db"; }
+
+    // The text with the other database's path in place of "<other>".
+    std::string sql() const
+    {
+        std::string text = GetParam().sql;
+        const auto at = text.find("<other>");
+        if (at != std::string::npos)
+            text.replace(at, 7, other_file().string());
+        return text;
+    }
+};
+
+TEST_P(Sqlite_hardening, hardened_connection_refuses_the_text)
+{
+    if (GetParam().plain_runs)
+    {
+        Database plain(folder / "plain.db");
+        fill(plain);
+        const Error error = error_of([&] { step(plain, sql()); });
+        EXPECT_EQ(error.code(), -1) << "a plain connection: " << error.what();
+    }
+    harden_connection(db);
+    const Error error = error_of([&] { step(db, sql()); });
+    EXPECT_EQ(error.code(), 1);
+    EXPECT_EQ(std::string(error.what()), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outside_sql, Sqlite_hardening,
+    ::testing::Values(
+        Refused_text{"attach", "ATTACH DATABASE '<other>' AS other", "too many attached databases - max 0",
+                     true},
+        Refused_text{"load_extension", "SELECT load_extension('libm.so.6')", "not authorized", false},
+        Refused_text{
+            "schema_write",
+            "PRAGMA writable_schema=1; UPDATE sqlite_master SET sql = 'CREATE TABLE t(y)' WHERE name = 't'",
+            "table sqlite_master may not be modified", true},
+        Refused_text{"unsafe_view",
+                     "CREATE VIEW columns_of_t AS SELECT name FROM pragma_table_info('t'); "
+                     "SELECT * FROM columns_of_t",
+                     "unsafe use of virtual table \"pragma_table_info\"", true},
+        Refused_text{"unsafe_trigger",
+                     "CREATE TRIGGER t_added AFTER INSERT ON t BEGIN "
+                     "SELECT count(*) FROM pragma_table_info('t'); END; INSERT INTO t VALUES(2)",
+                     "unsafe use of virtual table \"pragma_table_info\"", true}),
+    [](const ::testing::TestParamInfo<Refused_text>& info) { return info.param.name; });
+
+TEST(Sqlite_hardening_closed, closed_database_is_a_misuse)
+{
+    Database closed;
+    EXPECT_EQ(error_of([&] { harden_connection(closed); }).code(), 21);
+}
+
+} // namespace

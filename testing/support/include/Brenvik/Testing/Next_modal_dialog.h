@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+namespace Brenvik::Testing
+{
+
+// Acts on the next modal dialog: made just before the code under test runs exec(), it looks at
+// QApplication::activeModalWidget on every pass of the event loop and, once a modal widget other
+// than the one active at its making is there, stops looking and runs the action on it once. The
+// action must end that dialog (reject, a key click, ...), or exec() does not return.
+// To answer a dialog that the action itself opens, make the next watcher inside the action.
+// When no dialog came, the destructor fails the current test. GUI thread only.
+//
+//     Next_modal_dialog escape([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+//     window.open_options();
+class Next_modal_dialog
+{
+public:
+    explicit Next_modal_dialog(std::function<void(QWidget* dialog)> action);
+    ~Next_modal_dialog();
+    Next_modal_dialog(const Next_modal_dialog&) = delete;
+    Next_modal_dialog& operator=(const Next_modal_dialog&) = delete;
+
+    // True once the action has run.
+    bool done() const { return done_; }
+
+private:
+    void look();
+
+    std::function<void(QWidget*)> action;
+    QPointer<QWidget> active_at_start;
+    QTimer timer;
+    bool done_ = false;
+};
+
+} // namespace Brenvik::Testing

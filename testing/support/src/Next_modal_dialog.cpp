@@ -1,0 +1,35 @@
+#include "Brenvik/Testing/Next_modal_dialog.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace Brenvik::Testing
+{
+
+Next_modal_dialog::Next_modal_dialog(std::function<void(QWidget*)> action)
+    : action(std::move(action)), active_at_start(QApplication::activeModalWidget())
+{
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
+    timer.start();
+}
+
+Next_modal_dialog::~Next_modal_dialog()
+{
+    if (!done_)
+        ADD_FAILURE() << "No modal dialog was shown.";
+}
+
+void Next_modal_dialog::look()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == active_at_start)
+        return;
+    timer.stop();
+    done_ = true;
+    action(dialog);
+}
+
+} // namespace Brenvik::Testing
