@@ -2,7 +2,12 @@
 
 #include "Sqlite_alone.h"
 
+#include <BrenvikLib/Ids.h>
+
 #include <stdexcept>
+#include <string>
+
+using namespace BrenvikLib;
 
 namespace
 {
@@ -36,12 +41,17 @@ Bench_subjects find_bench_subjects(Sqlite_alone& database)
                         "nation_id LIMIT 1");
     subjects.event_id = first(
         database, "SELECT event_id FROM Race GROUP BY event_id ORDER BY COUNT(*) DESC, event_id LIMIT 1");
-    subjects.custom_filter.level_ids = {3};
+    subjects.custom_filter.level_ids = {Level_id::world_cup};
     subjects.race_id = first(database, "SELECT race_id FROM Race_athlete GROUP BY race_id "
                                        "ORDER BY COUNT(*) DESC, race_id LIMIT 1");
-    subjects.relay_race_id = first(
-        database, "SELECT race_id FROM Race_athlete JOIN Race ON Race.id = Race_athlete.race_id "
-                  "WHERE Race.competition_id = 5 GROUP BY race_id ORDER BY COUNT(*) DESC, race_id LIMIT 1");
-    subjects.season = {first(database, "SELECT MAX(season) FROM Event WHERE level_id = 3"), 3, 1};
+    subjects.relay_race_id =
+        first(database, "SELECT race_id FROM Race_athlete JOIN Race ON Race.id = Race_athlete.race_id "
+                        "WHERE Race.competition_id = " +
+                            std::to_string(Competition_id::relay) +
+                            " GROUP BY race_id ORDER BY COUNT(*) DESC, race_id LIMIT 1");
+    const int level_id = Level_id::world_cup;
+    subjects.season = {
+        first(database, "SELECT MAX(season) FROM Event WHERE level_id = " + std::to_string(level_id)),
+        level_id, Age_class_id::senior};
     return subjects;
 }

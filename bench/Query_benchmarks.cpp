@@ -6,6 +6,7 @@
 #include "Result_sql.h"
 #include "Sqlite_alone.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_analysis.h>
 #include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Race_queries.h>
@@ -163,7 +164,8 @@ Query_pair season_pair(Kovra::SQLite::Database& db, Sqlite_alone& alone,
     for (const int id : alone.ints(races_sql))
         race_ids.push_back(id);
     // A mixed relay is built for both genders, so its details run twice.
-    std::vector<int> mixed_ids = alone.ints(races_sql + " AND Race.gender_id = 3");
+    std::vector<int> mixed_ids =
+        alone.ints(races_sql + " AND Race.gender_id = " + std::to_string(BrenvikLib::Gender_id::mixed));
     race_ids.insert(race_ids.end(), mixed_ids.begin(), mixed_ids.end());
     return {"season_standings", 250.0,
             [&db, season]

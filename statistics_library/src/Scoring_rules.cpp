@@ -2,15 +2,24 @@
 
 #include "Points_tables.h"
 
-#include <algorithm>
+#include <BrenvikLib/Ids.h>
 
+#include <algorithm>
+#include <array>
+
+using namespace BrenvikLib;
 using namespace Points_tables;
 
 namespace
 {
 
 constexpr int not_counted = -1;
-constexpr int last_place_rank = 1000; // ranks above are statuses (DSQ, LAP, DNF, DNS)
+
+// The athletes' score types, and the nations' in the order the standings take them.
+constexpr std::array<int, 5> athletes_score_type_ids{Score_type_id::total_score, Score_type_id::individual,
+                                                     Score_type_id::sprint, Score_type_id::pursuit,
+                                                     Score_type_id::mass_start};
+constexpr std::array<int, 2> nations_score_type_ids{Score_type_id::nations_cup, Score_type_id::relay};
 
 template <std::size_t N> int table_points(const std::array<int, N>& table, int rank)
 {
@@ -41,7 +50,7 @@ int cup_points(int season, int rank)
 // The European Cup formula of 2008 over the number of starters.
 int starters_formula_points(int rank, int starters)
 {
-    if (rank > last_place_rank)
+    if (rank < 1 || rank > Status_rank::last_place)
         return 0;
     switch (rank)
     {
@@ -69,7 +78,25 @@ int european_cup_points(int season, int rank, int starters)
     return table_points(cup_points_40, rank);
 }
 
-// Score type 7 from an Individual or Sprint at the World Cup.
+// The athletes' score type of the competition's results alone.
+int discipline_score_type_id(int competition_id)
+{
+    switch (competition_id)
+    {
+    case Competition_id::individual:
+        return Score_type_id::individual;
+    case Competition_id::sprint:
+        return Score_type_id::sprint;
+    case Competition_id::pursuit:
+        return Score_type_id::pursuit;
+    case Competition_id::mass_start:
+        return Score_type_id::mass_start;
+    default:
+        return 0;
+    }
+}
+
+// The nations cup from an Individual or Sprint at the World Cup.
 int world_cup_nation_points(int season, int rank)
 {
     if (season <= 1999)
@@ -83,9 +110,9 @@ int world_cup_nation_points(int season, int rank)
 
 int world_cup_relay_points(int season, int score_type_id, int rank)
 {
-    if (score_type_id == 6)
+    if (score_type_id == Score_type_id::relay)
         return season <= 1999 ? not_counted : cup_points(season, rank);
-    if (score_type_id != 7 || season <= 2005)
+    if (score_type_id != Score_type_id::nations_cup || season <= 2005)
         return not_counted;
     return season <= 2010 ? table_points(relay_nation_points_450, rank)
                           : table_points(relay_nation_points_420, rank);
@@ -93,23 +120,25 @@ int world_cup_relay_points(int season, int score_type_id, int rank)
 
 int world_cup_points(int season, int score_type_id, int competition_id, int rank)
 {
-    const bool overall = score_type_id == 1;
+    const bool athletes = score_type_id == Score_type_id::total_score ||
+                          score_type_id == discipline_score_type_id(competition_id);
+    const bool nations_cup = score_type_id == Score_type_id::nations_cup;
     switch (competition_id)
     {
-    case 1:
-    case 2:
-        if (overall || score_type_id == competition_id + 1)
+    case Competition_id::individual:
+    case Competition_id::sprint:
+        if (athletes)
             return cup_points(season, rank);
-        return score_type_id == 7 ? world_cup_nation_points(season, rank) : not_counted;
-    case 3:
-        return (overall || score_type_id == 4) && season >= 1997 ? cup_points(season, rank) : not_counted;
-    case 4:
-        return (overall || score_type_id == 5) && season >= 1999 ? cup_points(season, rank) : not_counted;
-    case 5:
+        return nations_cup ? world_cup_nation_points(season, rank) : not_counted;
+    case Competition_id::pursuit:
+        return athletes && season >= 1997 ? cup_points(season, rank) : not_counted;
+    case Competition_id::mass_start:
+        return athletes && season >= 1999 ? cup_points(season, rank) : not_counted;
+    case Competition_id::relay:
         return world_cup_relay_points(season, score_type_id, rank);
-    case 6:
-        return score_type_id == 7 && season >= 2012 ? table_points(mixed_relay_nation_points_210, rank)
-                                                    : not_counted;
+    case Competition_id::mixed_relay:
+        return nations_cup && season >= 2012 ? table_points(mixed_relay_nation_points_210, rank)
+                                             : not_counted;
     default:
         return not_counted;
     }
@@ -117,22 +146,23 @@ int world_cup_points(int season, int score_type_id, int competition_id, int rank
 
 int european_cup_points(int season, int score_type_id, int competition_id, int rank, int starters)
 {
-    const bool overall = score_type_id == 1;
+    const bool athletes = score_type_id == Score_type_id::total_score ||
+                          score_type_id == discipline_score_type_id(competition_id);
+    const bool nations_cup = score_type_id == Score_type_id::nations_cup;
     switch (competition_id)
     {
-    case 1:
-    case 2:
-        if (overall || score_type_id == competition_id + 1)
+    case Competition_id::individual:
+    case Competition_id::sprint:
+        if (athletes)
             return european_cup_points(season, rank, starters);
-        return score_type_id == 7 && season >= 2009 ? table_points(nation_points_140, rank) : not_counted;
-    case 3:
-        return overall || score_type_id == 4 ? european_cup_points(season, rank, starters) : not_counted;
-    case 5:
-        return score_type_id == 7 && season >= 2013 ? table_points(relay_nation_points_420, rank)
-                                                    : not_counted;
-    case 6:
-        return score_type_id == 7 && season >= 2013 ? table_points(mixed_relay_nation_points_210, rank)
-                                                    : not_counted;
+        return nations_cup && season >= 2009 ? table_points(nation_points_140, rank) : not_counted;
+    case Competition_id::pursuit:
+        return athletes ? european_cup_points(season, rank, starters) : not_counted;
+    case Competition_id::relay:
+        return nations_cup && season >= 2013 ? table_points(relay_nation_points_420, rank) : not_counted;
+    case Competition_id::mixed_relay:
+        return nations_cup && season >= 2013 ? table_points(mixed_relay_nation_points_210, rank)
+                                             : not_counted;
     default:
         return not_counted;
     }
@@ -143,8 +173,8 @@ bool counts_at_all(int season, int level_id, int age_class_id, int score_type_id
     return points(season, level_id, age_class_id, score_type_id, competition_id, 1, 1) >= 0;
 }
 
-constexpr int first_competition_id = 1;
-constexpr int last_competition_id = 6;
+constexpr int first_competition_id = Competition_id::individual;
+constexpr int last_competition_id = Competition_id::mixed_relay;
 
 bool any_competition_counts(int season, int level_id, int age_class_id, int score_type_id)
 {
@@ -158,11 +188,11 @@ bool any_competition_counts(int season, int level_id, int age_class_id, int scor
 
 const Excluded_counts* excluded_table(int level_id, int age_class_id)
 {
-    if (level_id == 3)
+    if (level_id == Level_id::world_cup)
         return &excluded_world_cup;
-    if (level_id == 5 && age_class_id == 1)
+    if (level_id == Level_id::european_cup && age_class_id == Age_class_id::senior)
         return &excluded_european_cup_seniors;
-    if (level_id == 5 && age_class_id == 2)
+    if (level_id == Level_id::european_cup && age_class_id == Age_class_id::junior)
         return &excluded_european_cup_juniors;
     return nullptr;
 }
@@ -172,25 +202,25 @@ const Excluded_counts* excluded_table(int level_id, int age_class_id)
 int points(int season, int level_id, int age_class_id, int score_type_id, int competition_id, int rank,
            int starters)
 {
-    if (level_id == 3)
+    if (level_id == Level_id::world_cup)
         return world_cup_points(season, score_type_id, competition_id, rank);
-    if (level_id == 5)
+    if (level_id == Level_id::european_cup)
         return european_cup_points(season, score_type_id, competition_id, rank, starters);
     return not_counted;
 }
 
 bool in_points_area(int season, int level_id, int age_class_id, int competition_id, int rank)
 {
-    if (rank < 1 || rank > last_place_rank)
+    if (rank < 1 || rank > Status_rank::last_place)
         return false;
     switch (level_id)
     {
-    case 1:
-    case 2:
-    case 3:
+    case Level_id::olympic_games:
+    case Level_id::world_championship:
+    case Level_id::world_cup:
         return rank <= cup_places(season);
-    case 4:
-    case 5:
+    case Level_id::european_championship:
+    case Level_id::european_cup:
         return season == 2008 || rank <= cup_places(season);
     default:
         return false;
@@ -199,7 +229,8 @@ bool in_points_area(int season, int level_id, int age_class_id, int competition_
 
 int excluded(int season, int level_id, int age_class_id, int score_type_id, int gender_id)
 {
-    if (season == 2000 && level_id == 3 && age_class_id == 1 && score_type_id == 6 && gender_id == 1)
+    if (season == 2000 && level_id == Level_id::world_cup && age_class_id == Age_class_id::senior &&
+        score_type_id == Score_type_id::relay && gender_id == Gender_id::men)
         return 2;
     const Excluded_counts* table = excluded_table(level_id, age_class_id);
     if (table == nullptr || score_type_id < 1 || score_type_id > static_cast<int>(table->size()))
@@ -210,12 +241,12 @@ int excluded(int season, int level_id, int age_class_id, int score_type_id, int 
 
 bool is_team(int competition_id)
 {
-    return competition_id == 5 || competition_id == 6;
+    return competition_id == Competition_id::relay || competition_id == Competition_id::mixed_relay;
 }
 
 bool has_start_time_gap(int competition_id)
 {
-    return competition_id == 3;
+    return competition_id == Competition_id::pursuit;
 }
 
 int shooting_position_id(int competition_id, int loop)
@@ -230,15 +261,15 @@ int shooting_count(int competition_id, int misses)
 {
     switch (competition_id)
     {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case Competition_id::individual:
+    case Competition_id::sprint:
+    case Competition_id::pursuit:
+    case Competition_id::mass_start:
     case 7:
     case 8:
         return 5;
-    case 5:
-    case 6:
+    case Competition_id::relay:
+    case Competition_id::mixed_relay:
         return std::min(misses + 5, 8);
     default:
         return -1;
@@ -250,15 +281,15 @@ std::pair<boost::optional<int>, boost::optional<int>> shooting_penalty_extra(int
 {
     switch (competition_id)
     {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case Competition_id::individual:
+    case Competition_id::sprint:
+    case Competition_id::pursuit:
+    case Competition_id::mass_start:
     case 7:
     case 8:
         return {misses, boost::none};
-    case 5:
-    case 6:
+    case Competition_id::relay:
+    case Competition_id::mixed_relay:
         return {misses - shots + 5, shots - 5};
     default:
         return {boost::none, boost::none};
@@ -267,27 +298,31 @@ std::pair<boost::optional<int>, boost::optional<int>> shooting_penalty_extra(int
 
 void get_all_competition_ids(std::vector<int>* ids)
 {
-    *ids = {1, 2, 3, 4, 5, 6};
+    *ids = {Competition_id::individual, Competition_id::sprint, Competition_id::pursuit,
+            Competition_id::mass_start, Competition_id::relay,  Competition_id::mixed_relay};
 }
 
 void get_all_score_type_ids(std::vector<int>* ids)
 {
-    *ids = {1, 2, 3, 4, 5, 6, 7};
+    get_all_athletes_score_type_ids(ids);
+    ids->push_back(Score_type_id::relay);
+    ids->push_back(Score_type_id::nations_cup);
 }
 
 void get_all_athletes_score_type_ids(std::vector<int>* ids)
 {
-    *ids = {1, 2, 3, 4, 5};
+    ids->assign(athletes_score_type_ids.begin(), athletes_score_type_ids.end());
 }
 
 void get_all_nations_score_type_ids(std::vector<int>* ids)
 {
-    *ids = {7, 6};
+    ids->assign(nations_score_type_ids.begin(), nations_score_type_ids.end());
 }
 
 void get_score_type_ids(int season, int level_id, int age_class_id, std::vector<int>* ids)
 {
-    for (int score_type_id = 1; score_type_id <= 7; ++score_type_id)
+    for (int score_type_id = Score_type_id::total_score; score_type_id <= Score_type_id::nations_cup;
+         ++score_type_id)
     {
         if (any_competition_counts(season, level_id, age_class_id, score_type_id))
             ids->push_back(score_type_id);
@@ -296,7 +331,7 @@ void get_score_type_ids(int season, int level_id, int age_class_id, std::vector<
 
 void get_athletes_score_type_ids(int season, int level_id, int age_class_id, std::vector<int>* ids)
 {
-    for (int score_type_id : {1, 2, 3, 4, 5})
+    for (const int score_type_id : athletes_score_type_ids)
     {
         if (any_competition_counts(season, level_id, age_class_id, score_type_id))
             ids->push_back(score_type_id);
@@ -305,7 +340,7 @@ void get_athletes_score_type_ids(int season, int level_id, int age_class_id, std
 
 void get_nations_score_type_ids(int season, int level_id, int age_class_id, std::vector<int>* ids)
 {
-    for (int score_type_id : {7, 6})
+    for (const int score_type_id : nations_score_type_ids)
     {
         if (any_competition_counts(season, level_id, age_class_id, score_type_id))
             ids->push_back(score_type_id);
@@ -324,18 +359,19 @@ void get_score_type_competition_ids(int season, int level_id, int age_class_id, 
 
 void get_level_ids(int season, int level_id, int age_class_id, std::vector<int>* ids)
 {
-    if (level_id == 3 && age_class_id == 1)
+    if (level_id == Level_id::world_cup && age_class_id == Age_class_id::senior)
     {
         if (season >= 1995 && season <= 2013)
-            ids->push_back(1);
+            ids->push_back(Level_id::olympic_games);
         if (season >= 1994)
-            ids->push_back(2);
-        ids->push_back(3);
+            ids->push_back(Level_id::world_championship);
+        ids->push_back(Level_id::world_cup);
     }
-    else if (level_id == 5 && season >= 2003 && (age_class_id == 1 || age_class_id == 2))
+    else if (level_id == Level_id::european_cup && season >= 2003 &&
+             (age_class_id == Age_class_id::senior || age_class_id == Age_class_id::junior))
     {
         if (season <= 2008)
-            ids->push_back(4);
-        ids->push_back(5);
+            ids->push_back(Level_id::european_championship);
+        ids->push_back(Level_id::european_cup);
     }
 }

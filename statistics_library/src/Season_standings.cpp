@@ -1,5 +1,6 @@
 #include "Season_standings.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Scoring_rules.h>
 
@@ -10,6 +11,8 @@ namespace Brenvik
 {
 namespace
 {
+
+using namespace BrenvikLib;
 
 // A nation's athletes in one individual race, for the nations' overall score.
 struct Nations_cup_entry
@@ -103,7 +106,7 @@ private:
 
 int count_starters(const Race_details& details)
 {
-    const auto classified = [](const auto& row) { return row.rank && *row.rank <= 1000; };
+    const auto classified = [](const auto& row) { return row.rank && *row.rank <= Status_rank::last_place; };
     if (!details.teams.empty())
         return static_cast<int>(std::count_if(details.teams.begin(), details.teams.end(), classified));
     return static_cast<int>(std::count_if(details.athletes.begin(), details.athletes.end(), classified));
@@ -156,6 +159,15 @@ void Accumulator::add_shooting(Season_athlete& row, const Athlete_result& result
                                    loop.misses);
 }
 
+// A nation with several teams in a race keeps the pair of its best-scoring team, whatever the order the
+// teams come in; on equal points the pairs are the same.
+void keep_better_points(Season_race& entry, int score_type_id, int earned)
+{
+    const auto held = entry.points(score_type_id);
+    if (!held || held->first < earned)
+        entry.set_points(score_type_id, {earned, true});
+}
+
 // A relay gives its nation the team's result and points, and its members of the gender the team's rank
 // and their own shooting, without points.
 void Accumulator::add_team(const Team_result& team)
@@ -169,7 +181,7 @@ void Accumulator::add_team(const Team_result& team)
         entry.add_rank(rank);
         for (const int score_type_id : *race_score_type_ids)
             if (contains(nations_score_type_ids, score_type_id))
-                entry.set_points(score_type_id, {points_of(score_type_id, rank), true});
+                keep_better_points(entry, score_type_id, points_of(score_type_id, rank));
     }
     for (const auto& member : team.members)
     {
@@ -192,7 +204,7 @@ void Accumulator::add_athlete(const Athlete_result& athlete, std::vector<Nations
     add_shooting(row, athlete);
     for (const int score_type_id : *race_score_type_ids)
     {
-        if (score_type_id == 7)
+        if (score_type_id == Score_type_id::nations_cup)
         {
             auto found = std::find_if(nations_cup.begin(), nations_cup.end(),
                                       [&](const Nations_cup_entry& e)
@@ -226,13 +238,13 @@ void Accumulator::add_nations_cup(std::vector<Nations_cup_entry>& nations_cup)
             const Person& person = athletes[k].first;
             const int rank = athletes[k].second;
             entry.add_rank(rank);
-            const int p = points_of(7, rank);
+            const int p = points_of(Score_type_id::nations_cup, rank);
             sum += p;
             entry.nc_athletes().emplace_back(person, p, rank);
             if (p > 0)
                 row.total.add_nc_athlete(person, p);
         }
-        entry.set_points(7, {sum, true});
+        entry.set_points(Score_type_id::nations_cup, {sum, true});
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include "Season_standings.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_queries.h>
 #include <BrenvikLib/Scoring_rules.h>
 
 #include <algorithm>
 #include <array>
+
+using namespace BrenvikLib;
 
 namespace
 {
@@ -122,17 +125,17 @@ void get_season_statistics_impl(Kovra::SQLite::Database& database, const Season_
     std::stable_sort(races.begin(), races.end(), starts_before);
     for (const auto& race : races)
     {
-        if (race.gender.id == 1 || race.gender.id == 3)
+        if (race.gender.id == Gender_id::men || race.gender.id == Gender_id::mixed)
             statistics->men_races.push_back(race);
-        if (race.gender.id == 2 || race.gender.id == 3)
+        if (race.gender.id == Gender_id::women || race.gender.id == Gender_id::mixed)
             statistics->women_races.push_back(race);
     }
 
-    const Brenvik::Season_key men{filter.season, filter.level_id, filter.age_class_id, 1};
+    const Brenvik::Season_key men{filter.season, filter.level_id, filter.age_class_id, Gender_id::men};
     Brenvik::accumulate_season_standings(database, men, statistics->men_races, &statistics->men_athletes,
                                          &statistics->men_nations);
     rank_gender(filter, statistics->men_athletes, statistics->men_nations);
-    const Brenvik::Season_key women{filter.season, filter.level_id, filter.age_class_id, 2};
+    const Brenvik::Season_key women{filter.season, filter.level_id, filter.age_class_id, Gender_id::women};
     Brenvik::accumulate_season_standings(database, women, statistics->women_races,
                                          &statistics->women_athletes, &statistics->women_nations);
     rank_gender(filter, statistics->women_athletes, statistics->women_nations);

@@ -1,11 +1,15 @@
 #include "Season_standings.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Scoring_rules.h>
 
 #include <algorithm>
 
 namespace Brenvik
 {
+
+using namespace BrenvikLib;
+
 namespace
 {
 
@@ -14,7 +18,7 @@ bool takes_part(const Season_races_info& info, std::size_t race, int score_type_
     const auto& counting = info.score_type_ids[race];
     if (std::find(counting.begin(), counting.end(), score_type_id) == counting.end())
         return false;
-    if (score_type_id != 7 || selection == Race_selection::all)
+    if (score_type_id != Score_type_id::nations_cup || selection == Race_selection::all)
         return true;
     return is_team(info.competition_ids[race]) == (selection == Race_selection::team);
 }
@@ -23,7 +27,7 @@ void strike(Season_race& race, Season_total& total, int score_type_id)
 {
     if (const auto pair = race.points(score_type_id))
         race.set_points(score_type_id, {pair->first, false});
-    if (score_type_id == 7)
+    if (score_type_id == Score_type_id::nations_cup)
         for (const auto& athlete : race.nc_athletes())
             total.remove_nc_athlete(boost::get<0>(athlete), boost::get<1>(athlete));
 }
@@ -32,7 +36,8 @@ void strike(Season_race& race, Season_total& total, int score_type_id)
 // athletes' score types start with it.
 bool overall_from_disciplines(const Season_key& key, const std::vector<int>& score_type_ids)
 {
-    return key.season <= 1998 && !score_type_ids.empty() && score_type_ids.front() == 1;
+    return key.season <= 1998 && !score_type_ids.empty() &&
+           score_type_ids.front() == Score_type_id::total_score;
 }
 
 } // namespace
@@ -97,14 +102,14 @@ void set_athlete_totals(const Season_key& key, const Season_races_info& info, Se
         const int score_type_id = score_type_ids[k];
         for (auto& race : row.races)
         {
-            const auto overall_pair = race.points(1);
+            const auto overall_pair = race.points(Score_type_id::total_score);
             const auto discipline_pair = race.points(score_type_id);
             if (overall_pair && discipline_pair)
-                race.set_points(1, {overall_pair->first, discipline_pair->second});
+                race.set_points(Score_type_id::total_score, {overall_pair->first, discipline_pair->second});
         }
         overall += row.total.points(score_type_id)->first;
     }
-    row.total.set_points(1, {overall, -1});
+    row.total.set_points(Score_type_id::total_score, {overall, -1});
 }
 
 void set_nation_totals(const Season_key& key, const Season_races_info& info, Season_nation& row)
@@ -116,7 +121,8 @@ void set_nation_totals(const Season_key& key, const Season_races_info& info, Sea
         const int strike_count =
             excluded(key.season, key.level_id, key.age_class_id, score_type_id, key.gender_id);
         int sum = 0;
-        if (score_type_id != 7 || (key.season >= 2012 && key.level_id == 5))
+        if (score_type_id != Score_type_id::nations_cup ||
+            (key.season >= 2012 && key.level_id == Level_id::european_cup))
             sum = season_score_total(row.races, row.total, score_type_id, Race_selection::all, strike_count,
                                      info);
         else
@@ -125,7 +131,7 @@ void set_nation_totals(const Season_key& key, const Season_races_info& info, Sea
                   season_score_total(row.races, row.total, score_type_id, Race_selection::team, strike_count,
                                      info);
         row.total.set_points(score_type_id, {sum, -1});
-        if (score_type_id == 7)
+        if (score_type_id == Score_type_id::nations_cup)
             row.total.sort_nc_athletes();
     }
 }

@@ -7,6 +7,7 @@
 namespace
 {
 
+using namespace BrenvikLib;
 using namespace Result_cases;
 using Brenvik::Testing::Fixture_database;
 
@@ -35,7 +36,7 @@ protected:
     }
 
     Fixture_database db;
-    int race = add_race(db, 2);
+    int race = add_race(db, Competition_id::sprint);
     int count = 0;
 };
 
@@ -109,7 +110,7 @@ TEST_F(RaceAnalysisSprint, LoopsPastTheFirstAthletesCountGetNoRanksAndShorterRow
 {
     add({{100.0, 0}, {100.0, 0}, {100.0}});
     add({{99.0, 0}, {99.0, 0}, {99.0}, {99.0}}); // a fourth loop the first athlete lacks
-    add({{98.0, 0}}, 1004);                      // gave up after loop 1
+    add({{98.0, 0}}, Status_rank::dnf);          // gave up after loop 1
 
     const Race_details details = analysed(db, race);
 
@@ -158,7 +159,7 @@ TEST_F(RaceAnalysisSprint, SecondRunGivesTheSameResult)
 TEST(RaceAnalysis, RaceWithoutResultsChangesNothing)
 {
     Fixture_database db;
-    const int race = add_race(db, 2);
+    const int race = add_race(db, Competition_id::sprint);
     Race_details details;
     get_race_analysis_impl(db.database(), race, &details);
     EXPECT_TRUE(details.athletes.empty());
@@ -172,7 +173,7 @@ class RaceAnalysisRelay : public testing::Test
 protected:
     void SetUp() override
     {
-        race = add_race(db, 5);
+        race = add_race(db, Competition_id::relay);
         for (int t = 0; t < 2; ++t)
         {
             const int team = db.add_team("Team " + std::to_string(t), db.default_nation_id());

@@ -7,6 +7,7 @@
 namespace
 {
 
+using namespace BrenvikLib;
 using namespace Result_cases;
 using boost::optional;
 using Brenvik::Testing::Fixture_database;
@@ -45,7 +46,7 @@ TEST_P(Sprint_shooting, GivesLoopFiguresAndTotals)
 {
     const Shooting_case& c = GetParam();
     Fixture_database db;
-    const int race = add_race(db, 2);
+    const int race = add_race(db, Competition_id::sprint);
     const int athlete = db.add_athlete("Anna", "Berg", db.default_nation_id());
     add_result(db, race, athlete, 1, {{60.0, c.misses[0]}, {61.0, c.misses[1]}, {62.0, c.misses[2]}});
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RaceDetails, IndividualRaceListsAthletesByIdWithLoopsInOrder)
 {
     Fixture_database db;
-    const int race = add_race(db, 2);
+    const int race = add_race(db, Competition_id::sprint);
     const int first = db.add_athlete("Anna", "Berg", db.default_nation_id());
     const int second = db.add_athlete("Bente", "Dahl", db.default_nation_id());
     const int without_loops = db.add_athlete("Cora", "Eik", db.default_nation_id());
@@ -108,7 +109,7 @@ TEST(RaceDetails, IndividualRaceListsAthletesByIdWithLoopsInOrder)
     add_loops(db, entry, {{62.0, 0}}, 2);
     add_loops(db, entry, {{61.0, 0}}, 1);
     add_result(db, race, first, 2, {{60.0, 1}, {60.0, 1}, {60.0}});
-    add_result(db, race, without_loops, 1004, {});
+    add_result(db, race, without_loops, Status_rank::dnf, {});
 
     Race_details details;
     get_race_details_impl(db.database(), race, &details);
@@ -132,13 +133,15 @@ TEST(RaceDetails, OnlyPursuitStartsWithTimeGaps)
 {
     Fixture_database db;
     const int athlete = db.add_athlete("Anna", "Berg", db.default_nation_id());
-    for (int competition = 1; competition <= 6; ++competition)
+    for (int competition = Competition_id::individual; competition <= Competition_id::mixed_relay;
+         ++competition)
     {
         const int race = add_race(db, competition);
         add_result(db, race, athlete, 1, {{60.0, 0}});
         Race_details details;
         get_race_details_impl(db.database(), race, &details);
-        EXPECT_EQ(details.has_start_time_gap, competition == 3) << "competition " << competition;
+        EXPECT_EQ(details.has_start_time_gap, competition == Competition_id::pursuit)
+            << "competition " << competition;
     }
 }
 
@@ -156,7 +159,7 @@ TEST(RaceDetails, RaceWithoutRowAppendsNothing)
 TEST(RaceDetails, UnknownCompetitionGivesNoShotsAndUnknownPositions)
 {
     Fixture_database db;
-    const int race = add_race(db, 2);
+    const int race = add_race(db, Competition_id::sprint);
     const int athlete = db.add_athlete("Anna", "Berg", db.default_nation_id());
     add_result(db, race, athlete, 1, {{60.0, 2}, {61.0, 1}, {62.0}});
     db.execute("PRAGMA foreign_keys = OFF");
@@ -184,7 +187,7 @@ class RaceDetailsRelay : public testing::Test
 protected:
     void SetUp() override
     {
-        race = add_race(db, 5);
+        race = add_race(db, Competition_id::relay);
         for (int t = 0; t < 2; ++t)
         {
             const int nation = t == 0 ? db.default_nation_id() : db.add_nation("SWE", "Sweden");
@@ -273,7 +276,7 @@ TEST(RaceDetails, NewTeamStartsNewMemberListForTheSameAthlete)
 {
     Fixture_database db;
     db.execute("DROP INDEX Race_athlete_race"); // lets one athlete appear in two teams
-    const int race = add_race(db, 5);
+    const int race = add_race(db, Competition_id::relay);
     const int first_team = db.add_team("One", db.default_nation_id());
     const int second_team = db.add_team("Two", db.default_nation_id());
     const int low = db.add_athlete("Low", "A", db.default_nation_id());
@@ -300,7 +303,7 @@ TEST(RaceDetails, NewTeamStartsNewMemberListForTheSameAthlete)
 TEST(RaceDetails, NegativeIdsStartRowsLikeAnyOther)
 {
     Fixture_database db;
-    const int race = add_race(db, 5);
+    const int race = add_race(db, Competition_id::relay);
     db.execute("UPDATE Team SET id = -1 WHERE id = " +
                std::to_string(db.add_team("One", db.default_nation_id())));
     db.execute("UPDATE Athlete SET id = -1 WHERE id = " +

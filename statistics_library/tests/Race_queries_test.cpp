@@ -1,6 +1,7 @@
 #include "BrenvikLib/Race_queries.h"
 
 #include <Brenvik/Testing/Fixture_database.h>
+#include <BrenvikLib/Ids.h>
 
 #include <boost/optional/optional_io.hpp>
 
@@ -13,6 +14,7 @@
 namespace
 {
 
+using namespace BrenvikLib;
 using boost::gregorian::date;
 using boost::posix_time::ptime;
 using Brenvik::Testing::Entry_row;
@@ -33,7 +35,7 @@ int add_event(Fixture_database& db, int season, int level_id, date day, const st
     return db.add_event(row);
 }
 
-int add_race(Fixture_database& db, int event_id, int competition_id, int gender_id = 1,
+int add_race(Fixture_database& db, int event_id, int competition_id, int gender_id = Gender_id::men,
              ptime date_time = ptime(boost::posix_time::not_a_date_time))
 {
     Race_row row;
@@ -86,14 +88,17 @@ protected:
     {
         nation_id = db.add_nation("GER", "Germany");
         place_id = db.add_place("Ruhpolding", nation_id);
-        athlete_id = db.add_athlete("Anna", "Berg", nation_id, 2);
-        other_id = db.add_athlete("Other", "One", nation_id, 2);
-        const int world_cup = add_event(db, 2014, 3, date(2014, 1, 10), "Ruhpolding WC", place_id);
-        const int european_cup = add_event(db, 2008, 5, date(2008, 2, 1), "Obertilliach EC");
-        sprint_id = add_race(db, world_cup, 2, 2, ptime(date(2014, 1, 10), boost::posix_time::hours(14)));
-        relay_id = add_race(db, world_cup, 5, 2);
-        old_sprint_id = add_race(db, european_cup, 2, 2);
-        const int without_loops = add_race(db, world_cup, 1, 2);
+        athlete_id = db.add_athlete("Anna", "Berg", nation_id, Gender_id::women);
+        other_id = db.add_athlete("Other", "One", nation_id, Gender_id::women);
+        const int world_cup =
+            add_event(db, 2014, Level_id::world_cup, date(2014, 1, 10), "Ruhpolding WC", place_id);
+        const int european_cup =
+            add_event(db, 2008, Level_id::european_cup, date(2008, 2, 1), "Obertilliach EC");
+        sprint_id = add_race(db, world_cup, Competition_id::sprint, Gender_id::women,
+                             ptime(date(2014, 1, 10), boost::posix_time::hours(14)));
+        relay_id = add_race(db, world_cup, Competition_id::relay, Gender_id::women);
+        old_sprint_id = add_race(db, european_cup, Competition_id::sprint, Gender_id::women);
+        const int without_loops = add_race(db, world_cup, Competition_id::individual, Gender_id::women);
 
         // Entries in reverse race order: the list still comes by race id.
         add_entry(db, without_loops, athlete_id, 3);
@@ -139,7 +144,7 @@ TEST_F(Athlete_races, lists_races_by_id_with_ranks_and_shooting)
     EXPECT_EQ(ranks.total_count(1, -1), 2);
     EXPECT_EQ(ranks.team_count(-1, -1), 1);
     EXPECT_EQ(ranks.team_count(-1, -2), 0);
-    EXPECT_EQ(ranks.competition_count(12, 12, 2), 1);
+    EXPECT_EQ(ranks.competition_count(12, 12, Competition_id::sprint), 1);
 
     const Shooting_statistics& shooting = statistics.shooting;
     EXPECT_EQ(shooting.counter(1).hit_count(), 4 + 5); // sprint loop 1, relay loop 4
@@ -162,7 +167,7 @@ TEST_F(Athlete_races, fills_every_race_field)
     EXPECT_EQ(race.event.name, "Ruhpolding WC");
     EXPECT_EQ(race.event.date, date(2014, 1, 10));
     EXPECT_EQ(race.event.season, 2014);
-    EXPECT_EQ(race.event.level.id, 3);
+    EXPECT_EQ(race.event.level.id, Level_id::world_cup);
     EXPECT_EQ(race.event.level.name, "World Cup");
     EXPECT_EQ(race.event.place.id, place_id);
     EXPECT_EQ(race.event.place.name, "Ruhpolding");
@@ -171,15 +176,15 @@ TEST_F(Athlete_races, fills_every_race_field)
     EXPECT_EQ(race.event.place.nation.name, "Germany");
     EXPECT_TRUE(race.event.age_classes.empty());
     EXPECT_EQ(race.date_time, ptime(date(2014, 1, 10), boost::posix_time::hours(14)));
-    EXPECT_EQ(race.age_class.id, 1);
+    EXPECT_EQ(race.age_class.id, Age_class_id::senior);
     EXPECT_EQ(race.age_class.code, "SR");
     EXPECT_EQ(race.age_class.name, "Senior");
-    EXPECT_EQ(race.competition.id, 2);
+    EXPECT_EQ(race.competition.id, Competition_id::sprint);
     EXPECT_EQ(race.competition.code, "SP");
     EXPECT_EQ(race.competition.name, "Sprint");
     EXPECT_EQ(race.distance.id, 4);
     EXPECT_EQ(race.distance.name, "10 km");
-    EXPECT_EQ(race.gender.id, 2);
+    EXPECT_EQ(race.gender.id, Gender_id::women);
     EXPECT_EQ(race.gender.name, "Women");
 }
 
@@ -220,10 +225,10 @@ TEST(Nation_races, one_entry_per_distinct_team_rank)
     const int team_1 = db.add_team("France 1", nation);
     const int team_2 = db.add_team("France 2", nation);
     const int rival_team = db.add_team("Italy", rival);
-    const int event = add_event(db, 2014, 3, date(2014, 1, 12));
-    const int relay = add_race(db, event, 5);
-    const int mixed = add_race(db, event, 6, 3);
-    const int sprint = add_race(db, event, 2);
+    const int event = add_event(db, 2014, Level_id::world_cup, date(2014, 1, 12));
+    const int relay = add_race(db, event, Competition_id::relay);
+    const int mixed = add_race(db, event, Competition_id::mixed_relay, Gender_id::mixed);
+    const int sprint = add_race(db, event, Competition_id::sprint);
     for (int i = 0; i < 2; ++i)
         add_entry(db, relay, db.add_athlete("A", std::to_string(i), nation), 2, team_1);
     add_entry(db, relay, db.add_athlete("B", "0", nation), 5, team_2);
@@ -247,28 +252,28 @@ TEST(Nation_races, one_entry_per_distinct_team_rank)
         else
             EXPECT_TRUE(rank == 2 || rank == 5);
     }
-    EXPECT_EQ(statistics.ranks_statistics.competition_count(2, 2, 5), 1);
-    EXPECT_EQ(statistics.ranks_statistics.competition_count(5, 5, 5), 1);
+    EXPECT_EQ(statistics.ranks_statistics.competition_count(2, 2, Competition_id::relay), 1);
+    EXPECT_EQ(statistics.ranks_statistics.competition_count(5, 5, Competition_id::relay), 1);
     EXPECT_EQ(statistics.ranks_statistics.total_count(-1, -2), 2);
-    EXPECT_EQ(statistics.ranks_statistics.competition_count(-1, -1, 6), 1);
+    EXPECT_EQ(statistics.ranks_statistics.competition_count(-1, -1, Competition_id::mixed_relay), 1);
     EXPECT_EQ(statistics.shooting.counter(4).total_count(), 0);
 
     std::vector<Race> relays_only;
     Races_statistics relay_statistics;
-    get_nation_races_impl(db.database(), nation, Race_filter{{}, {}, {}, {5}, {}, -1}, &relays_only,
-                          &relay_statistics);
+    get_nation_races_impl(db.database(), nation, Race_filter{{}, {}, {}, {Competition_id::relay}, {}, -1},
+                          &relays_only, &relay_statistics);
     EXPECT_EQ(race_ids(relays_only), (std::vector<int>{relay, relay}));
 }
 
 TEST(Event_races, use_only_age_class_competition_and_gender)
 {
     Fixture_database db;
-    const int event = add_event(db, 2014, 3, date(2014, 1, 12));
-    const int other_event = add_event(db, 2014, 3, date(2014, 1, 19));
-    const int men = add_race(db, event, 2, 1);
-    const int women = add_race(db, event, 2, 2);
-    const int women_pursuit = add_race(db, event, 3, 2);
-    add_race(db, other_event, 2, 2);
+    const int event = add_event(db, 2014, Level_id::world_cup, date(2014, 1, 12));
+    const int other_event = add_event(db, 2014, Level_id::world_cup, date(2014, 1, 19));
+    const int men = add_race(db, event, Competition_id::sprint, Gender_id::men);
+    const int women = add_race(db, event, Competition_id::sprint, Gender_id::women);
+    const int women_pursuit = add_race(db, event, Competition_id::pursuit, Gender_id::women);
+    add_race(db, other_event, Competition_id::sprint, Gender_id::women);
 
     std::vector<Race> races;
     Races_statistics statistics;
@@ -276,23 +281,28 @@ TEST(Event_races, use_only_age_class_competition_and_gender)
     EXPECT_EQ(sorted(race_ids(races)), (std::vector<int>{men, women, women_pursuit}));
 
     races.clear();
-    const Race_filter filter{{1999}, {5}, {1}, {}, {2}, 999};
+    const Race_filter filter{{1999}, {Level_id::european_cup}, {Age_class_id::senior},
+                             {},     {Gender_id::women},       999};
     get_event_races_impl(db.database(), event, filter, &races, &statistics);
     EXPECT_EQ(sorted(race_ids(races)), (std::vector<int>{women, women_pursuit}));
     EXPECT_FALSE(statistics.ranks);
     EXPECT_EQ(statistics.ranks_statistics.total_count(-1, -1), 5);
     EXPECT_EQ(statistics.ranks_statistics.total_count(1, -1), 0);
     EXPECT_EQ(statistics.ranks_statistics.total_count(-1, -2), 0);
-    EXPECT_EQ(statistics.ranks_statistics.competition_count(-1, -1, 3), 2);
+    EXPECT_EQ(statistics.ranks_statistics.competition_count(-1, -1, Competition_id::pursuit), 2);
 }
 
 TEST(Custom_races, default_filter_selects_every_race)
 {
     Fixture_database db;
     const int other_place = db.add_place("Oslo", db.default_nation_id());
-    const int first = add_race(db, add_event(db, 2013, 3, date(2013, 1, 12)), 1);
-    const int second = add_race(db, add_event(db, 2014, 5, date(2014, 1, 12)), 2);
-    const int third = add_race(db, add_event(db, 2014, 3, date(2014, 2, 12), "Oslo", other_place), 4);
+    const int first =
+        add_race(db, add_event(db, 2013, Level_id::world_cup, date(2013, 1, 12)), Competition_id::individual);
+    const int second =
+        add_race(db, add_event(db, 2014, Level_id::european_cup, date(2014, 1, 12)), Competition_id::sprint);
+    const int third =
+        add_race(db, add_event(db, 2014, Level_id::world_cup, date(2014, 2, 12), "Oslo", other_place),
+                 Competition_id::mass_start);
 
     std::vector<Race> races = {Race()};
     Races_statistics statistics;
@@ -334,8 +344,8 @@ protected:
     {
         const int year = day.year();
         const int season = day.month() >= 11 ? year + 1 : year;
-        const int race =
-            add_race(db, add_event(db, season, 3, day), 2, 1, ptime(day, boost::posix_time::hours(hour)));
+        const int race = add_race(db, add_event(db, season, Level_id::world_cup, day), Competition_id::sprint,
+                                  Gender_id::men, ptime(day, boost::posix_time::hours(hour)));
         for (int athlete : athletes)
             add_entry(db, race, athlete, 1);
         return race;

@@ -3,6 +3,7 @@
 // Short-hands for building race results in a fixture database.
 
 #include <Brenvik/Testing/Fixture_database.h>
+#include <BrenvikLib/Ids.h>
 
 #include <boost/date_time/posix_time/posix_time_io.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
@@ -98,8 +99,9 @@ inline int add_result(Brenvik::Testing::Fixture_database& db, int race_id, int a
 }
 
 // A race of that competition and gender in a new event of the season and level.
-inline int add_race(Brenvik::Testing::Fixture_database& db, int competition_id, int gender_id = 1,
-                    int season = 2014, int level_id = 3, int day = 0)
+inline int add_race(Brenvik::Testing::Fixture_database& db, int competition_id,
+                    int gender_id = BrenvikLib::Gender_id::men, int season = 2014,
+                    int level_id = BrenvikLib::Level_id::world_cup, int day = 0)
 {
     Brenvik::Testing::Event_row event;
     event.season = season;

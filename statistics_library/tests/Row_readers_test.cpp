@@ -1,3 +1,4 @@
+#include "BrenvikLib/Ids.h"
 #include "BrenvikLib/Qt_values.h"
 #include "BrenvikLib/Race_queries.h"
 #include "BrenvikLib/Record_types.h"
@@ -165,7 +166,7 @@ TEST(Record_types, copying_a_race_copies_its_event_place_and_nation)
     source.event.place.name = "Place";
     source.event.place.nation.code = "NOR";
     source.event.place.nation.name = "Norway";
-    source.event.age_classes.push_back(Age_class{2, "JR", "Junior"});
+    source.event.age_classes.push_back(Age_class{BrenvikLib::Age_class_id::junior, "JR", "Junior"});
 
     Race copy = source;
     copy.event.name = "changed";

@@ -1,3 +1,4 @@
+#include "BrenvikLib/Ids.h"
 #include "BrenvikLib/Scoring_rules.h"
 
 #include <boost/optional/optional_io.hpp>
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Points_case{"table_status_rank", 2014, 3, 1, 1, 1002, 0, 0},
                       Points_case{"nations_table_status_rank", 2014, 3, 7, 1, 1005, 0, 0},
                       Points_case{"not_counted_keeps_minus_one_for_rank_0", 2014, 3, 6, 1, 0, 0, -1},
-                      Points_case{"formula_rank_0", 2008, 5, 1, 2, 0, 50, 51},
+                      Points_case{"formula_rank_0", 2008, 5, 1, 2, 0, 50, 0},
                       Points_case{"formula_rank_4_ignores_starters", 2008, 5, 1, 2, 4, 3, 1},
                       Points_case{"formula_status_rank", 2008, 5, 1, 2, 1004, 2000, 0}),
     case_name);
@@ -129,6 +130,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Points_case{"ec_nations_mixed_relay_2013", 2013, 5, 7, 6, 1, 0, 210},
                       Points_case{"ec_relay_score_type_6", 2013, 5, 6, 5, 1, 0, -1}),
     case_name);
+
+// Whatever the season, level and competition, a rule that counts gives nothing for a rank below 1.
+TEST(Points, rank_below_1_earns_nothing_under_every_rule)
+{
+    using namespace BrenvikLib;
+    for (int season = 1990; season <= 2016; ++season)
+        for (const int level_id : {Level_id::world_cup, Level_id::european_cup})
+            for (int score_type_id = Score_type_id::total_score; score_type_id <= Score_type_id::nations_cup;
+                 ++score_type_id)
+                for (int competition_id = Competition_id::individual;
+                     competition_id <= Competition_id::mixed_relay; ++competition_id)
+                {
+                    if (points(season, level_id, 1, score_type_id, competition_id, 1, 50) < 0)
+                        continue;
+                    for (const int rank : {0, -1, -60})
+                    {
+                        EXPECT_EQ(points(season, level_id, 1, score_type_id, competition_id, rank, 50), 0)
+                            << season << " level " << level_id << " score type " << score_type_id
+                            << " competition " << competition_id << " rank " << rank;
+                    }
+                }
+}
 
 // Every table through the rule that uses it: its number of places and the sum of its points.
 TEST(Points_tables, lengths_and_sums)

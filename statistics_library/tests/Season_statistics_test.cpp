@@ -1,5 +1,6 @@
 #include "Result_cases.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Season_statistics.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 namespace
 {
 
+using namespace BrenvikLib;
 using namespace Result_cases;
 using boost::optional;
 using Brenvik::Testing::Fixture_database;
@@ -17,14 +19,14 @@ using Brenvik::Testing::Fixture_database;
 class SeasonStatistics : public testing::Test
 {
 protected:
-    int athlete(const std::string& name, int nation = 0, int gender = 1)
+    int athlete(const std::string& name, int nation = 0, int gender = Gender_id::men)
     {
         return db.add_athlete("Given", name, nation ? nation : db.default_nation_id(), gender);
     }
 
-    int race(int competition, int day, int gender = 1)
+    int race(int competition, int day, int gender = Gender_id::men)
     {
-        return add_race(db, competition, gender, season, 3, day);
+        return add_race(db, competition, gender, season, Level_id::world_cup, day);
     }
 
     void result(int race_id, int athlete_id, optional<int> rank, optional<int> points_hint = boost::none)
@@ -48,7 +50,7 @@ protected:
         }
     }
 
-    Season_statistics run(int level_id = 3, int age_class_id = 1)
+    Season_statistics run(int level_id = Level_id::world_cup, int age_class_id = Age_class_id::senior)
     {
         Season_statistics statistics;
         get_season_statistics_impl(db.database(), Season_statistics_filter{season, level_id, age_class_id},
@@ -100,7 +102,7 @@ class SeasonStatisticsWithoutStandings : public SeasonStatistics,
 TEST_P(SeasonStatisticsWithoutStandings, LeavesAllListsEmpty)
 {
     season = GetParam().season;
-    result(race(2, 0), athlete("Berg"), 1);
+    result(race(Competition_id::sprint, 0), athlete("Berg"), 1);
     const Season_statistics statistics = run(GetParam().level_id, GetParam().age_class_id);
     EXPECT_TRUE(statistics.men_races.empty());
     EXPECT_TRUE(statistics.men_athletes.empty());
@@ -108,9 +110,11 @@ TEST_P(SeasonStatisticsWithoutStandings, LeavesAllListsEmpty)
     EXPECT_TRUE(statistics.women_races.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsWithoutStandings,
-                         testing::Values(No_standings_case{2014, 3, 2}, No_standings_case{2002, 5, 1},
-                                         No_standings_case{2014, 4, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    SeasonStatistics, SeasonStatisticsWithoutStandings,
+    testing::Values(No_standings_case{2014, Level_id::world_cup, Age_class_id::junior},
+                    No_standings_case{2002, Level_id::european_cup, Age_class_id::senior},
+                    No_standings_case{2014, Level_id::european_championship, Age_class_id::senior}));
 
 TEST_F(SeasonStatistics, EightSprintsStrikeTheLowestResultOfAthletesWhoStartedAll)
 {
@@ -119,7 +123,7 @@ TEST_F(SeasonStatistics, EightSprintsStrikeTheLowestResultOfAthletesWhoStartedAl
     const int five_races = athlete("Five");
     std::vector<int> races;
     for (int day = 0; day < 8; ++day)
-        races.push_back(race(2, 7 - day)); // added last to first in date order
+        races.push_back(race(Competition_id::sprint, 7 - day)); // added last to first in date order
     for (int i = 0; i < 8; ++i)
     {
         result(races[i], every_race, i == 3 ? 2 : 1); // the fifth race in date order is the worst
@@ -133,23 +137,23 @@ TEST_F(SeasonStatistics, EightSprintsStrikeTheLowestResultOfAthletesWhoStartedAl
     EXPECT_EQ(statistics.men_races.front().id, races.back());
     EXPECT_TRUE(statistics.women_races.empty());
     const Season_athlete& every = row_of(statistics.men_athletes, every_race);
-    EXPECT_EQ(total(every, 3), std::make_pair(7 * 60, 1));
-    EXPECT_EQ(total(every, 1), std::make_pair(5 * 60, 1));
+    EXPECT_EQ(total(every, Score_type_id::sprint), std::make_pair(7 * 60, 1));
+    EXPECT_EQ(total(every, Score_type_id::total_score), std::make_pair(5 * 60, 1));
     ASSERT_EQ(every.races.size(), 8u);
-    EXPECT_EQ(every.races[4].points(3), std::make_pair(54, false));
-    EXPECT_EQ(every.races[3].points(3), std::make_pair(60, true));
+    EXPECT_EQ(every.races[4].points(Score_type_id::sprint), std::make_pair(54, false));
+    EXPECT_EQ(every.races[3].points(Score_type_id::sprint), std::make_pair(60, true));
     EXPECT_EQ(every.races[4].ranks_count(), 1);
     EXPECT_EQ(every.races[4].rank(0), 2);
     const Season_athlete& five = row_of(statistics.men_athletes, five_races);
-    EXPECT_EQ(total(five, 3), std::make_pair(5 * 48, 2));
-    EXPECT_EQ(total(five, 1), std::make_pair(5 * 48, 2));
+    EXPECT_EQ(total(five, Score_type_id::sprint), std::make_pair(5 * 48, 2));
+    EXPECT_EQ(total(five, Score_type_id::total_score), std::make_pair(5 * 48, 2));
     EXPECT_EQ(five.total.ranks_statistics.total_count(3, 3), 5);
     EXPECT_EQ(five.total.shooting.counter(4).miss_count(), 5 * 3);
     for (const auto& entry : five.races)
     {
-        if (entry.points(3))
+        if (entry.points(Score_type_id::sprint))
         {
-            EXPECT_TRUE(entry.points(3)->second);
+            EXPECT_TRUE(entry.points(Score_type_id::sprint)->second);
         }
     }
 }
@@ -158,9 +162,10 @@ TEST_F(SeasonStatistics, UpTo1998TheOverallScoreIsTheSumOfTheDisciplines)
 {
     season = 1998; // score types 1 to 4; one individual and two sprint results struck
     const int id = athlete("Berg");
-    const int individuals[] = {race(1, 0), race(1, 1)};
-    const int sprints[] = {race(2, 2), race(2, 3), race(2, 4)};
-    const int pursuit = race(3, 5);
+    const int individuals[] = {race(Competition_id::individual, 0), race(Competition_id::individual, 1)};
+    const int sprints[] = {race(Competition_id::sprint, 2), race(Competition_id::sprint, 3),
+                           race(Competition_id::sprint, 4)};
+    const int pursuit = race(Competition_id::pursuit, 5);
     result(individuals[0], id, 1);
     result(individuals[1], id, 2);
     result(sprints[0], id, 1);
@@ -171,28 +176,29 @@ TEST_F(SeasonStatistics, UpTo1998TheOverallScoreIsTheSumOfTheDisciplines)
     const Season_statistics statistics = run();
 
     const Season_athlete& row = row_of(statistics.men_athletes, id);
-    EXPECT_EQ(total(row, 2), std::make_pair(30, 1));
-    EXPECT_EQ(total(row, 3), std::make_pair(30, 1));
-    EXPECT_EQ(total(row, 4), std::make_pair(30, 1));
-    EXPECT_EQ(total(row, 1), std::make_pair(90, 1));
-    EXPECT_FALSE(row.total.points(5));
-    EXPECT_EQ(row.races[1].points(1), std::make_pair(26, false)); // follows its individual's flag
-    EXPECT_EQ(row.races[2].points(1), std::make_pair(30, true));
-    EXPECT_EQ(row.races[4].points(1), std::make_pair(24, false));
-    EXPECT_EQ(row.races[5].points(1), std::make_pair(30, true));
+    EXPECT_EQ(total(row, Score_type_id::individual), std::make_pair(30, 1));
+    EXPECT_EQ(total(row, Score_type_id::sprint), std::make_pair(30, 1));
+    EXPECT_EQ(total(row, Score_type_id::pursuit), std::make_pair(30, 1));
+    EXPECT_EQ(total(row, Score_type_id::total_score), std::make_pair(90, 1));
+    EXPECT_FALSE(row.total.points(Score_type_id::mass_start));
+    // A race's overall pair takes the counts flag of its discipline's pair.
+    EXPECT_EQ(row.races[1].points(Score_type_id::total_score), std::make_pair(26, false));
+    EXPECT_EQ(row.races[2].points(Score_type_id::total_score), std::make_pair(30, true));
+    EXPECT_EQ(row.races[4].points(Score_type_id::total_score), std::make_pair(24, false));
+    EXPECT_EQ(row.races[5].points(Score_type_id::total_score), std::make_pair(30, true));
 }
 
 TEST_F(SeasonStatistics, NationsCupTakesTheBestThreeIncludingADnf)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
-    const int sprint = race(2, 0);
+    const int sprint = race(Competition_id::sprint, 0);
     const int winner = athlete("Winner");
     const int fifth = athlete("Fifth");
     const int dnf = athlete("Dnf");
     const int swede = athlete("Swede", sweden);
     const int unranked = athlete("Unranked");
     result(sprint, unranked, boost::none);
-    result(sprint, dnf, 1004);
+    result(sprint, dnf, Status_rank::dnf);
     result(sprint, fifth, 5);
     result(sprint, winner, 1);
     result(sprint, swede, 2);
@@ -200,36 +206,37 @@ TEST_F(SeasonStatistics, NationsCupTakesTheBestThreeIncludingADnf)
     const Season_statistics statistics = run();
 
     const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
-    EXPECT_EQ(norway.races.at(0).points(7), std::make_pair(160 + 140 + 0, true));
+    EXPECT_EQ(norway.races.at(0).points(Score_type_id::nations_cup), std::make_pair(160 + 140 + 0, true));
     ASSERT_EQ(norway.races[0].ranks_count(), 3);
-    EXPECT_EQ(norway.races[0].rank(2), 1004);
+    EXPECT_EQ(norway.races[0].rank(2), Status_rank::dnf);
     ASSERT_EQ(norway.races[0].nc_athletes().size(), 3u);
     EXPECT_EQ(boost::get<0>(norway.races[0].nc_athletes()[2]).id, dnf);
     EXPECT_EQ(boost::get<1>(norway.races[0].nc_athletes()[2]), 0);
-    EXPECT_EQ(total(norway, 7), std::make_pair(300, 1));
+    EXPECT_EQ(total(norway, Score_type_id::nations_cup), std::make_pair(300, 1));
     std::vector<std::pair<Person, int>> scorers;
     norway.total.get_nc_athletes(&scorers);
     ASSERT_EQ(scorers.size(), 2u);
     EXPECT_EQ(scorers[0].first.id, winner);
     EXPECT_EQ(scorers[0].second, 160);
     EXPECT_EQ(scorers[1].first.id, fifth);
-    EXPECT_EQ(total(row_of(statistics.men_nations, sweden), 7), std::make_pair(154, 2));
+    EXPECT_EQ(total(row_of(statistics.men_nations, sweden), Score_type_id::nations_cup),
+              std::make_pair(154, 2));
 
     EXPECT_THROW(row_of(statistics.men_athletes, unranked), std::out_of_range); // adds nothing anywhere
 
     const Season_athlete& gave_up = row_of(statistics.men_athletes, dnf);
     EXPECT_EQ(gave_up.total.ranks_statistics.total_count(-1, -1), 1);
     EXPECT_EQ(gave_up.total.ranks_statistics.total_count(-1, -2), 0);
-    EXPECT_EQ(gave_up.races[0].points(3), std::make_pair(0, true));
-    EXPECT_EQ(total(row_of(statistics.men_athletes, winner), 3), std::make_pair(60, 1));
+    EXPECT_EQ(gave_up.races[0].points(Score_type_id::sprint), std::make_pair(0, true));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, winner), Score_type_id::sprint), std::make_pair(60, 1));
 }
 
 TEST_F(SeasonStatistics, MixedRelayCountsForBothGenders)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
-    const int mixed = race(6, 0, 3);
-    const int women[] = {athlete("Woman", 0, 2), athlete("Woman", sweden, 2)};
-    const int men[] = {athlete("Man", 0, 1), athlete("Man", sweden, 1)};
+    const int mixed = race(Competition_id::mixed_relay, 0, Gender_id::mixed);
+    const int women[] = {athlete("Woman", 0, Gender_id::women), athlete("Woman", sweden, Gender_id::women)};
+    const int men[] = {athlete("Man", 0, Gender_id::men), athlete("Man", sweden, Gender_id::men)};
     team_result(mixed, db.default_nation_id(), 1, {women[0], men[0]});
     team_result(mixed, sweden, 2, {women[1], men[1]});
 
@@ -241,21 +248,22 @@ TEST_F(SeasonStatistics, MixedRelayCountsForBothGenders)
     ASSERT_EQ(statistics.men_athletes.size(), 2u);
     const Season_athlete& woman = row_of(statistics.women_athletes, women[0]);
     EXPECT_EQ(woman.races[0].rank(0), 1);
-    EXPECT_FALSE(woman.races[0].points(1));
-    EXPECT_EQ(total(woman, 1).first, 0);
+    EXPECT_FALSE(woman.races[0].points(Score_type_id::total_score));
+    EXPECT_EQ(total(woman, Score_type_id::total_score).first, 0);
     EXPECT_EQ(woman.total.shooting.counter(1).miss_count(), 1);
     EXPECT_EQ(row_of(statistics.men_athletes, men[1]).races[0].rank(0), 2);
     for (const auto* nations : {&statistics.men_nations, &statistics.women_nations})
     {
-        EXPECT_EQ(total(row_of(*nations, db.default_nation_id()), 7), std::make_pair(210, 1));
-        EXPECT_EQ(total(row_of(*nations, sweden), 7), std::make_pair(195, 2));
+        EXPECT_EQ(total(row_of(*nations, db.default_nation_id()), Score_type_id::nations_cup),
+                  std::make_pair(210, 1));
+        EXPECT_EQ(total(row_of(*nations, sweden), Score_type_id::nations_cup), std::make_pair(195, 2));
     }
 }
 
 TEST_F(SeasonStatistics, EqualPointsAreBrokenByWinsThenSecondPlaces)
 {
-    const int first_race = race(2, 0);
-    const int second_race = race(2, 1);
+    const int first_race = race(Competition_id::sprint, 0);
+    const int second_race = race(Competition_id::sprint, 1);
     // Added first, so that the order of the rows alone would favour them.
     const int no_win = athlete("NoWin");
     const int one_win = athlete("Win");
@@ -272,16 +280,18 @@ TEST_F(SeasonStatistics, EqualPointsAreBrokenByWinsThenSecondPlaces)
 
     const Season_statistics statistics = run();
 
-    EXPECT_EQ(total(row_of(statistics.men_athletes, one_win), 3), std::make_pair(81, 1));
-    EXPECT_EQ(total(row_of(statistics.men_athletes, no_win), 3), std::make_pair(81, 2));
-    EXPECT_EQ(total(row_of(statistics.men_athletes, one_second), 3), std::make_pair(75, 3));
-    EXPECT_EQ(total(row_of(statistics.men_athletes, no_second), 3), std::make_pair(75, 4));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, one_win), Score_type_id::sprint), std::make_pair(81, 1));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, no_win), Score_type_id::sprint), std::make_pair(81, 2));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, one_second), Score_type_id::sprint),
+              std::make_pair(75, 3));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, no_second), Score_type_id::sprint),
+              std::make_pair(75, 4));
 }
 
 TEST_F(SeasonStatistics, RelayOnlyAthleteRanksBelowScorers)
 {
-    const int relay = race(5, 0);
-    const int sprint = race(2, 1);
+    const int relay = race(Competition_id::relay, 0);
+    const int sprint = race(Competition_id::sprint, 1);
     const int scorer = athlete("Scorer");
     const int relay_only = athlete("Relay");
     team_result(relay, db.default_nation_id(), 1, {relay_only});
@@ -289,11 +299,12 @@ TEST_F(SeasonStatistics, RelayOnlyAthleteRanksBelowScorers)
 
     const Season_statistics statistics = run();
 
-    EXPECT_EQ(total(row_of(statistics.men_athletes, relay_only), 3), std::make_pair(0, 2));
-    EXPECT_EQ(total(row_of(statistics.men_athletes, scorer), 3), std::make_pair(1, 1));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, relay_only), Score_type_id::sprint),
+              std::make_pair(0, 2));
+    EXPECT_EQ(total(row_of(statistics.men_athletes, scorer), Score_type_id::sprint), std::make_pair(1, 1));
     const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
-    EXPECT_EQ(norway.races[0].points(6), std::make_pair(60, true));
-    EXPECT_EQ(norway.races[0].points(7), std::make_pair(420, true));
+    EXPECT_EQ(norway.races[0].points(Score_type_id::relay), std::make_pair(60, true));
+    EXPECT_EQ(norway.races[0].points(Score_type_id::nations_cup), std::make_pair(420, true));
 }
 
 // A nation's overall score over three sprints (ranks 1, 2, 3 of three athletes) and three relays
@@ -324,22 +335,23 @@ TEST_P(SeasonStatisticsNationsTotal, StrikesIndividualAndTeamRacesApartOrTogethe
     const int sprinters[] = {athlete("First"), athlete("Second"), athlete("Third")};
     const int relay_member = athlete("Relay");
     for (int i = 0; i < 3; ++i)
-        result(add_race(db, 2, 1, season, c.level_id, i), sprinters[i], i + 1);
+        result(add_race(db, Competition_id::sprint, Gender_id::men, season, c.level_id, i), sprinters[i],
+               i + 1);
     for (int i = 0; i < 3; ++i)
-        team_result(add_race(db, 5, 1, season, c.level_id, 3 + i), db.default_nation_id(), i + 1,
-                    {relay_member});
+        team_result(add_race(db, Competition_id::relay, Gender_id::men, season, c.level_id, 3 + i),
+                    db.default_nation_id(), i + 1, {relay_member});
 
     const Season_statistics statistics = run(c.level_id);
 
     const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
-    EXPECT_EQ(total(norway, 7), std::make_pair(c.overall_total, 1));
+    EXPECT_EQ(total(norway, Score_type_id::nations_cup), std::make_pair(c.overall_total, 1));
     ASSERT_EQ(norway.races.size(), 6u);
-    EXPECT_EQ(norway.races[0].points(7), std::make_pair(160, true));
-    EXPECT_EQ(norway.races[1].points(7), std::make_pair(154, false));
-    EXPECT_EQ(norway.races[2].points(7), std::make_pair(148, false));
-    EXPECT_EQ(norway.races[3].points(7)->second, true);
-    EXPECT_EQ(norway.races[4].points(7)->second, !c.relays_struck);
-    EXPECT_EQ(norway.races[5].points(7)->second, !c.relays_struck);
+    EXPECT_EQ(norway.races[0].points(Score_type_id::nations_cup), std::make_pair(160, true));
+    EXPECT_EQ(norway.races[1].points(Score_type_id::nations_cup), std::make_pair(154, false));
+    EXPECT_EQ(norway.races[2].points(Score_type_id::nations_cup), std::make_pair(148, false));
+    EXPECT_EQ(norway.races[3].points(Score_type_id::nations_cup)->second, true);
+    EXPECT_EQ(norway.races[4].points(Score_type_id::nations_cup)->second, !c.relays_struck);
+    EXPECT_EQ(norway.races[5].points(Score_type_id::nations_cup)->second, !c.relays_struck);
     // The athletes of struck races leave the nation's list.
     std::vector<std::pair<Person, int>> scorers;
     norway.total.get_nc_athletes(&scorers);
@@ -351,9 +363,10 @@ TEST_P(SeasonStatisticsNationsTotal, StrikesIndividualAndTeamRacesApartOrTogethe
 INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsNationsTotal,
                          testing::Values(
                              // World Cup: the best of three sprints plus the best of three relays.
-                             Nations_total_case{"WorldCupStrikesEachKindApart", 2010, 3, 160 + 450, true},
+                             Nations_total_case{"WorldCupStrikesEachKindApart", 2010, Level_id::world_cup,
+                                                160 + 450, true},
                              // European Cup from 2012: the best four of all six races.
-                             Nations_total_case{"EuropeanCupStrikesAllTogether", 2013, 5,
+                             Nations_total_case{"EuropeanCupStrikesAllTogether", 2013, Level_id::european_cup,
                                                 420 + 390 + 360 + 160, false}),
                          [](const testing::TestParamInfo<Nations_total_case>& info)
                          { return info.param.name; });
@@ -363,24 +376,66 @@ TEST_F(SeasonStatistics, WorldCupRelayScoreStrikesItsLowestResult)
     season = 2010; // score type 6 from the cup table, one result struck
     const int member = athlete("Relay");
     for (int i = 0; i < 3; ++i)
-        team_result(race(5, i), db.default_nation_id(), i + 1, {member});
+        team_result(race(Competition_id::relay, i), db.default_nation_id(), i + 1, {member});
 
     const Season_statistics statistics = run();
 
     const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
-    EXPECT_EQ(total(norway, 6), std::make_pair(60 + 54, 1));
-    EXPECT_EQ(norway.races[2].points(6), std::make_pair(48, false));
+    EXPECT_EQ(total(norway, Score_type_id::relay), std::make_pair(60 + 54, 1));
+    EXPECT_EQ(norway.races[2].points(Score_type_id::relay), std::make_pair(48, false));
     const Season_athlete& row = row_of(statistics.men_athletes, member);
-    EXPECT_EQ(row.total.ranks_statistics.competition_count(1, 3, 5), 3);
-    EXPECT_FALSE(row.races[0].points(6));
+    EXPECT_EQ(row.total.ranks_statistics.competition_count(1, 3, Competition_id::relay), 3);
+    EXPECT_FALSE(row.races[0].points(Score_type_id::relay));
 }
+
+// A nation with two teams in one relay; the team added first has the lower id.
+struct Two_teams_case
+{
+    const char* name;
+    int first_team_rank;
+    int second_team_rank;
+};
+
+void PrintTo(const Two_teams_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SeasonStatisticsTwoTeams : public SeasonStatistics, public testing::WithParamInterface<Two_teams_case>
+{
+};
+
+TEST_P(SeasonStatisticsTwoTeams, NationKeepsThePointsOfItsBetterTeam)
+{
+    const Two_teams_case& c = GetParam();
+    const int relay = race(Competition_id::relay, 0);
+    team_result(relay, db.default_nation_id(), c.first_team_rank, {athlete("First")});
+    team_result(relay, db.default_nation_id(), c.second_team_rank, {athlete("Second")});
+
+    const Season_statistics statistics = run();
+
+    const Season_nation& norway = row_of(statistics.men_nations, db.default_nation_id());
+    EXPECT_EQ(norway.races.at(0).points(Score_type_id::relay), std::make_pair(60, true));
+    EXPECT_EQ(norway.races[0].points(Score_type_id::nations_cup), std::make_pair(420, true));
+    EXPECT_EQ(total(norway, Score_type_id::relay), std::make_pair(60, 1));
+    EXPECT_EQ(total(norway, Score_type_id::nations_cup), std::make_pair(420, 1));
+    ASSERT_EQ(norway.races[0].ranks_count(), 2);
+    EXPECT_EQ(norway.races[0].rank(0), c.first_team_rank);
+    EXPECT_EQ(norway.races[0].rank(1), c.second_team_rank);
+    EXPECT_EQ(norway.total.ranks_statistics.competition_count(34, 34, Competition_id::relay), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsTwoTeams,
+                         testing::Values(Two_teams_case{"WinnerHasTheHigherTeamId", 34, 1},
+                                         Two_teams_case{"WinnerHasTheLowerTeamId", 1, 34}),
+                         [](const testing::TestParamInfo<Two_teams_case>& info) { return info.param.name; });
 
 TEST_F(SeasonStatistics, AthleteRowTakesTheNationOfItsLastResult)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
     const int id = athlete("Berg");
-    const int later = race(2, 1);
-    const int earlier = race(2, 0);
+    const int later = race(Competition_id::sprint, 1);
+    const int earlier = race(Competition_id::sprint, 0);
     for (const int race_id : {later, earlier}) // stored against the date order
     {
         Brenvik::Testing::Entry_row entry;
@@ -397,35 +452,38 @@ TEST_F(SeasonStatistics, AthleteRowTakesTheNationOfItsLastResult)
     EXPECT_EQ(row.nation.id, sweden);
     EXPECT_EQ(row.person.nation.id, db.default_nation_id());
     // Each race's nations cup goes to the nation the athlete started for.
-    EXPECT_EQ(row_of(statistics.men_nations, db.default_nation_id()).races.at(0).points(7),
+    EXPECT_EQ(
+        row_of(statistics.men_nations, db.default_nation_id()).races.at(0).points(Score_type_id::nations_cup),
+        std::make_pair(160, true));
+    EXPECT_FALSE(row_of(statistics.men_nations, sweden).races.at(0).points(Score_type_id::nations_cup));
+    EXPECT_EQ(row_of(statistics.men_nations, sweden).races.at(1).points(Score_type_id::nations_cup),
               std::make_pair(160, true));
-    EXPECT_FALSE(row_of(statistics.men_nations, sweden).races.at(0).points(7));
-    EXPECT_EQ(row_of(statistics.men_nations, sweden).races.at(1).points(7), std::make_pair(160, true));
 }
 
 TEST_F(SeasonStatistics, PointsHintReplacesTheRulesPointsOfEveryAthleteScore)
 {
     season = 2011; // no result struck
-    const int sprint = race(2, 0);
+    const int sprint = race(Competition_id::sprint, 0);
     const int hinted = athlete("Hinted");
     result(sprint, hinted, 1, 17);
 
     const Season_statistics statistics = run();
 
     const Season_athlete& row = row_of(statistics.men_athletes, hinted);
-    EXPECT_EQ(row.races.at(0).points(1), std::make_pair(17, true));
-    EXPECT_EQ(row.races.at(0).points(3), std::make_pair(17, true));
-    EXPECT_FALSE(row.races.at(0).points(2));
-    EXPECT_EQ(total(row, 1), std::make_pair(17, 1));
+    EXPECT_EQ(row.races.at(0).points(Score_type_id::total_score), std::make_pair(17, true));
+    EXPECT_EQ(row.races.at(0).points(Score_type_id::sprint), std::make_pair(17, true));
+    EXPECT_FALSE(row.races.at(0).points(Score_type_id::individual));
+    EXPECT_EQ(total(row, Score_type_id::total_score), std::make_pair(17, 1));
     // The nations cup takes the rules' points of the rank.
-    EXPECT_EQ(row_of(statistics.men_nations, db.default_nation_id()).races.at(0).points(7),
-              std::make_pair(160, true));
+    EXPECT_EQ(
+        row_of(statistics.men_nations, db.default_nation_id()).races.at(0).points(Score_type_id::nations_cup),
+        std::make_pair(160, true));
 }
 
 TEST_F(SeasonStatistics, TeamWithoutRankAddsNothing)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
-    const int relay = race(5, 0);
+    const int relay = race(Competition_id::relay, 0);
     const int ranked = athlete("Ranked");
     const int unranked = athlete("Unranked", sweden);
     team_result(relay, db.default_nation_id(), 1, {ranked});

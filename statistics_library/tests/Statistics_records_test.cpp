@@ -1,3 +1,4 @@
+#include "BrenvikLib/Ids.h"
 #include "BrenvikLib/Season_records.h"
 #include "BrenvikLib/Statistics_records.h"
 
@@ -10,12 +11,14 @@
 namespace
 {
 
+using namespace BrenvikLib;
+
 TEST(Ranks_statistics, equal_keys_share_one_entry)
 {
     Ranks_statistics statistics;
-    statistics.add(3, false, 2);
-    statistics.add(3, false, 2);
-    statistics.add(3, true, 2);
+    statistics.add(3, false, Competition_id::sprint);
+    statistics.add(3, false, Competition_id::sprint);
+    statistics.add(3, true, Competition_id::sprint);
     ASSERT_EQ(statistics.entries().size(), 2u);
     EXPECT_EQ(statistics.entries()[0].count, 2);
     EXPECT_EQ(statistics.entries()[1].count, 1);
@@ -26,10 +29,10 @@ TEST(Ranks_statistics, equal_keys_share_one_entry)
 TEST(Ranks_statistics, entries_keep_the_order_of_their_first_addition)
 {
     Ranks_statistics statistics;
-    statistics.add(boost::none, false, 1);
-    statistics.add(7, true, 1);
-    statistics.add(boost::none, false, 1);
-    statistics.add(7, true, 5);
+    statistics.add(boost::none, false, Competition_id::individual);
+    statistics.add(7, true, Competition_id::individual);
+    statistics.add(boost::none, false, Competition_id::individual);
+    statistics.add(7, true, Competition_id::relay);
     ASSERT_EQ(statistics.entries().size(), 3u);
     EXPECT_FALSE(statistics.entries()[0].rank);
     EXPECT_EQ(statistics.entries()[0].count, 2);
@@ -43,15 +46,15 @@ class Rank_bounds : public ::testing::Test
 protected:
     void SetUp() override
     {
-        statistics.add(1, true, 2);
-        statistics.add(2, true, 1);
-        statistics.add(3, true, 5);
-        statistics.add(4, true, 6);
-        statistics.add(4, true, 2);
-        statistics.add(35, false, 2);
-        statistics.add(boost::none, false, 3);
-        statistics.add(boost::none, true, 6);
-        statistics.add(1004, false, 2);
+        statistics.add(1, true, Competition_id::sprint);
+        statistics.add(2, true, Competition_id::individual);
+        statistics.add(3, true, Competition_id::relay);
+        statistics.add(4, true, Competition_id::mixed_relay);
+        statistics.add(4, true, Competition_id::sprint);
+        statistics.add(35, false, Competition_id::sprint);
+        statistics.add(boost::none, false, Competition_id::pursuit);
+        statistics.add(boost::none, true, Competition_id::mixed_relay);
+        statistics.add(Status_rank::dnf, false, Competition_id::sprint);
     }
 
     Ranks_statistics statistics;
@@ -80,9 +83,9 @@ TEST_F(Rank_bounds, team_and_individual_counts_add_up)
     EXPECT_EQ(statistics.team_count(-1, -1), 3);
     EXPECT_EQ(statistics.no_team_count(-1, -1), 6);
     EXPECT_EQ(statistics.team_count(1, 3), 1);
-    EXPECT_EQ(statistics.competition_count(-1, -1, 2), 4);
-    EXPECT_EQ(statistics.competition_count(1, 1, 2), 1);
-    EXPECT_EQ(statistics.competition_count(-1, -1, 4), 0);
+    EXPECT_EQ(statistics.competition_count(-1, -1, Competition_id::sprint), 4);
+    EXPECT_EQ(statistics.competition_count(1, 1, Competition_id::sprint), 1);
+    EXPECT_EQ(statistics.competition_count(-1, -1, Competition_id::mass_start), 0);
     for (int from : {-1, 1, 4})
     {
         for (int to : {-2, -1, 3, 1000})
@@ -98,17 +101,17 @@ TEST(Shooting_counter, percent_of_hits)
 {
     Shooting_counter counter;
     EXPECT_FALSE(counter.percent());
-    counter.add(2, 1);
-    counter.add(2, 0);
-    counter.add(2, 0);
-    counter.add(2, 2);
+    counter.add(Competition_id::sprint, 1);
+    counter.add(Competition_id::sprint, 0);
+    counter.add(Competition_id::sprint, 0);
+    counter.add(Competition_id::sprint, 2);
     EXPECT_EQ(counter.hit_count(), 17);
     EXPECT_EQ(counter.miss_count(), 3);
     EXPECT_EQ(counter.total_count(), 20);
     EXPECT_DOUBLE_EQ(*counter.percent(), 85.0);
 
     Shooting_counter third;
-    third.add(5, 2); // a relay stage: 7 rounds, 2 missed
+    third.add(Competition_id::relay, 2); // a relay stage: 7 rounds, 2 missed
     EXPECT_EQ(third.hit_count(), 5);
     Shooting_counter unknown;
     unknown.add(9, 2); // unknown competition: nothing
@@ -119,15 +122,15 @@ TEST(Shooting_counter, percent_of_hits)
 TEST(Shooting_counter, percent_keeps_full_precision)
 {
     Shooting_counter counter;
-    counter.add(1, 4); // 1 hit, 4 misses
-    counter.add(9, 1); // ignored
+    counter.add(Competition_id::individual, 4); // 1 hit, 4 misses
+    counter.add(9, 1);                          // ignored
     EXPECT_EQ(counter.hit_count(), 1);
     EXPECT_DOUBLE_EQ(*counter.percent(), 20.0);
 
     Shooting_counter relay;
-    relay.add(6, 3); // 8 rounds, 3 missed
-    relay.add(6, 3);
-    relay.add(6, 8); // 8 rounds, 8 missed
+    relay.add(Competition_id::mixed_relay, 3); // 8 rounds, 3 missed
+    relay.add(Competition_id::mixed_relay, 3);
+    relay.add(Competition_id::mixed_relay, 8); // 8 rounds, 8 missed
     EXPECT_EQ(relay.hit_count(), 10);
     EXPECT_EQ(relay.miss_count(), 14);
     EXPECT_DOUBLE_EQ(*relay.percent(), 1000.0 / 24.0);
@@ -136,12 +139,12 @@ TEST(Shooting_counter, percent_keeps_full_precision)
 TEST(Shooting_statistics, positions_count_into_their_counter_and_the_total)
 {
     Shooting_statistics statistics;
-    statistics.add(2, 1, 1);
-    statistics.add(2, 2, 3);
-    statistics.add(2, 3, 2);           // no shooting at that loop
-    statistics.add(2, 0, 2);           // unknown position
-    statistics.add(2, 1, boost::none); // misses unknown
-    statistics.add(9, 1, 2);           // unknown competition
+    statistics.add(Competition_id::sprint, 1, 1);
+    statistics.add(Competition_id::sprint, 2, 3);
+    statistics.add(Competition_id::sprint, 3, 2);           // no shooting at that loop
+    statistics.add(Competition_id::sprint, 0, 2);           // unknown position
+    statistics.add(Competition_id::sprint, 1, boost::none); // misses unknown
+    statistics.add(9, 1, 2);                                // unknown competition
     EXPECT_EQ(statistics.counter(1).hit_count(), 4);
     EXPECT_EQ(statistics.counter(1).miss_count(), 1);
     EXPECT_EQ(statistics.counter(2).hit_count(), 2);
@@ -161,10 +164,10 @@ TEST(Races_statistics, starts_without_ranks_and_copies_deeply)
 
     statistics.ranks.emplace();
     statistics.ranks->push_back(4);
-    statistics.ranks_statistics.add(4, true, 1);
+    statistics.ranks_statistics.add(4, true, Competition_id::individual);
     Races_statistics copy = statistics;
     copy.ranks->push_back(boost::none);
-    copy.ranks_statistics.add(4, true, 1);
+    copy.ranks_statistics.add(4, true, Competition_id::individual);
     EXPECT_EQ(statistics.ranks->size(), 1u);
     EXPECT_EQ(statistics.ranks_statistics.total_count(-1, -1), 1);
     EXPECT_EQ(copy.ranks_statistics.total_count(-1, -1), 2);
@@ -180,12 +183,12 @@ TEST(Season_race, ranks_and_points)
     EXPECT_EQ(race.rank(0), 5);
     EXPECT_EQ(race.rank(1), 2);
 
-    EXPECT_FALSE(race.points(1));
-    race.set_points(1, {30, true});
-    race.set_points(1, {26, false});
-    ASSERT_TRUE(race.points(1));
-    EXPECT_EQ(*race.points(1), std::make_pair(26, false));
-    EXPECT_FALSE(race.points(2));
+    EXPECT_FALSE(race.points(Score_type_id::total_score));
+    race.set_points(Score_type_id::total_score, {30, true});
+    race.set_points(Score_type_id::total_score, {26, false});
+    ASSERT_TRUE(race.points(Score_type_id::total_score));
+    EXPECT_EQ(*race.points(Score_type_id::total_score), std::make_pair(26, false));
+    EXPECT_FALSE(race.points(Score_type_id::individual));
 
     Person person;
     person.id = 8;
@@ -245,11 +248,11 @@ TEST(Season_total, sorting_puts_the_largest_first_and_keeps_ties_in_order)
 TEST(Season_total, points_by_score_type)
 {
     Season_total total;
-    EXPECT_FALSE(total.points(7));
-    total.set_points(7, {412, -1});
-    total.set_points(7, {412, 3});
-    ASSERT_TRUE(total.points(7));
-    EXPECT_EQ(*total.points(7), std::make_pair(412, 3));
+    EXPECT_FALSE(total.points(Score_type_id::nations_cup));
+    total.set_points(Score_type_id::nations_cup, {412, -1});
+    total.set_points(Score_type_id::nations_cup, {412, 3});
+    ASSERT_TRUE(total.points(Score_type_id::nations_cup));
+    EXPECT_EQ(*total.points(Score_type_id::nations_cup), std::make_pair(412, 3));
 }
 
 TEST(Season_statistics, copies_are_independent)
@@ -260,15 +263,15 @@ TEST(Season_statistics, copies_are_independent)
     Season_athlete row;
     row.person = athlete(1, "A");
     row.races.resize(2);
-    row.races[1].set_points(1, {60, true});
+    row.races[1].set_points(Score_type_id::total_score, {60, true});
     row.total.add_nc_athlete(athlete(1, "A"), 60);
     season.men_athletes.push_back(row);
 
     Season_statistics copy = season;
-    copy.men_athletes[0].races[1].set_points(1, {0, false});
+    copy.men_athletes[0].races[1].set_points(Score_type_id::total_score, {0, false});
     copy.men_athletes[0].person.family_name = "changed";
-    ASSERT_TRUE(season.men_athletes[0].races[1].points(1));
-    EXPECT_EQ(*season.men_athletes[0].races[1].points(1), std::make_pair(60, true));
+    ASSERT_TRUE(season.men_athletes[0].races[1].points(Score_type_id::total_score));
+    EXPECT_EQ(*season.men_athletes[0].races[1].points(Score_type_id::total_score), std::make_pair(60, true));
     EXPECT_EQ(season.men_athletes[0].person.family_name, "A");
 }
 

@@ -2,6 +2,8 @@
 
 #include "Reference_data.h"
 
+#include <BrenvikLib/Ids.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -28,7 +30,7 @@ Athlete_writer::Athlete_writer(Database_writer& writer, Random& random, int last
 void Athlete_writer::write(const Athlete& athlete, int season)
 {
     const auto& pool = name_pools()[static_cast<std::size_t>(nations()[static_cast<std::size_t>(athlete.nation)].name_pool)];
-    const bool man = athlete.gender_id == 1;
+    const bool man = athlete.gender_id == BrenvikLib::Gender_id::men;
     const std::string given = random_.pick(man ? pool.men_given : pool.women_given);
     const std::size_t family_index = static_cast<std::size_t>(random_.uniform(0, static_cast<int>(pool.family_men.size()) - 1));
     const std::string family =
@@ -76,7 +78,7 @@ std::string Athlete_writer::short_story(const Athlete& athlete, const std::strin
 
 void Athlete_writer::write_data(const Athlete& athlete)
 {
-    const bool man = athlete.gender_id == 1;
+    const bool man = athlete.gender_id == BrenvikLib::Gender_id::men;
     if (random_.chance(0.3)) {
         writer_.add_personal_data(athlete.id, "Height",
                                   std::to_string(man ? random_.uniform(172, 192) : random_.uniform(158, 178)) + " cm");

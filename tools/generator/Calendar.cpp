@@ -2,11 +2,15 @@
 
 #include "Reference_data.h"
 
+#include <BrenvikLib/Ids.h>
+
 #include <algorithm>
 #include <cstdio>
 
 namespace Brenvik {
 namespace Generator {
+
+using namespace BrenvikLib;
 
 namespace {
 
@@ -15,14 +19,18 @@ using boost::gregorian::days;
 
 bool exists_in(int competition_id, int season, int level_id)
 {
+    const bool olympic = level_id == Level_id::olympic_games;
     switch (competition_id) {
-    case 3:
-        return season >= (level_id == 1 ? 2002 : 1997);
-    case 4:
-        return level_id <= 3 && season >= (level_id == 1 ? 2006 : 1999);
-    case 6:
-        return level_id == 1 ? season >= 2014 : level_id == 5 ? season >= 2013 : level_id == 4 ? season >= 2010
-                                                                                                : season >= 2005;
+    case Competition_id::pursuit:
+        return season >= (olympic ? 2002 : 1997);
+    case Competition_id::mass_start:
+        return level_id <= Level_id::world_cup && season >= (olympic ? 2006 : 1999);
+    case Competition_id::mixed_relay:
+        if (olympic)
+            return season >= 2014;
+        if (level_id == Level_id::european_cup)
+            return season >= 2013;
+        return season >= (level_id == Level_id::european_championship ? 2010 : 2005);
     default:
         return true;
     }
@@ -35,12 +43,12 @@ std::vector<int> available(const std::vector<int>& program, int season, int leve
         if (exists_in(competition_id, season, level_id))
             result.push_back(competition_id);
     // A pursuit needs a sprint before it.
-    const auto sprint = std::find(result.begin(), result.end(), 2);
-    const auto pursuit = std::find(result.begin(), result.end(), 3);
+    const auto sprint = std::find(result.begin(), result.end(), Competition_id::sprint);
+    const auto pursuit = std::find(result.begin(), result.end(), Competition_id::pursuit);
     if (pursuit != result.end() && (sprint == result.end() || sprint > pursuit))
         result.erase(pursuit);
     if (result.empty())
-        result.push_back(2);
+        result.push_back(Competition_id::sprint);
     return result;
 }
 
@@ -52,7 +60,7 @@ std::string event_ibu_id(int season, const char* kind, int number)
 }
 
 // Adds the races of one age class: each competition on its own day, women then men
-// (or men then women on odd days); a mixed relay runs once, for gender 3.
+// (or men then women on odd days); a mixed relay runs once, for the mixed gender.
 void add_races(Event_plan* event, const std::vector<int>& program, int age_class_id, int day_step, int hour_shift)
 {
     for (std::size_t i = 0; i < program.size(); ++i) {
@@ -68,14 +76,14 @@ void add_races(Event_plan* event, const std::vector<int>& program, int age_class
                 day, boost::posix_time::hours(hour + hour_shift) + boost::posix_time::minutes(minute));
             event->races.push_back(race);
         };
-        if (competition_id == 6) {
-            add(3, 14, 30);
+        if (competition_id == Competition_id::mixed_relay) {
+            add(Gender_id::mixed, 14, 30);
         } else if (i % 2 == 0) {
-            add(2, 11, 30);
-            add(1, 14, 15);
+            add(Gender_id::women, 11, 30);
+            add(Gender_id::men, 14, 15);
         } else {
-            add(1, 11, 15);
-            add(2, 14, 30);
+            add(Gender_id::men, 11, 15);
+            add(Gender_id::women, 14, 30);
         }
     }
 }
@@ -100,8 +108,10 @@ bool is_olympic(int season)
 
 void plan_world_cup(int season, const Size_profile& profile, Random& random, std::vector<Event_plan>* events)
 {
-    static const std::vector<std::vector<int>> patterns = {{2, 3}, {1, 2}, {2, 3, 4}, {2, 5},
-                                                           {1, 4}, {2, 3, 5}, {2, 5, 4}};
+    using namespace Competition_id;
+    static const std::vector<std::vector<int>> patterns = {
+        {sprint, pursuit}, {individual, sprint}, {sprint, pursuit, mass_start}, {sprint, relay},
+        {individual, mass_start}, {sprint, pursuit, relay}, {sprint, relay, mass_start}};
     // Weeks from late November to late March, without Christmas and the championship weeks.
     std::vector<int> weeks;
     for (int week = 0; week < 17; ++week)
@@ -112,12 +122,12 @@ void plan_world_cup(int season, const Size_profile& profile, Random& random, std
     for (int k = 0; k < n; ++k) {
         const int week = weeks[static_cast<std::size_t>(k) * weeks.size() / static_cast<std::size_t>(n)];
         const auto& place = place_list[static_cast<std::size_t>(season * 5 + k) % place_list.size()];
-        auto event = make_event(3, season, "World Cup", place, date(season - 1, 11, 26) + days(7 * week),
-                                event_ibu_id(season, "SWRLCP", k + 1));
-        auto program = available(random.pick(patterns), season, 3);
-        if (k % 4 == 1 && exists_in(6, season, 3))
-            program.push_back(6);
-        add_races(&event, program, 1, 1, 0);
+        auto event = make_event(Level_id::world_cup, season, "World Cup", place,
+                                date(season - 1, 11, 26) + days(7 * week), event_ibu_id(season, "SWRLCP", k + 1));
+        auto program = available(random.pick(patterns), season, Level_id::world_cup);
+        if (k % 4 == 1 && exists_in(mixed_relay, season, Level_id::world_cup))
+            program.push_back(mixed_relay);
+        add_races(&event, program, Age_class_id::senior, 1, 0);
         events->push_back(event);
     }
 }
@@ -128,51 +138,61 @@ void plan_championships(int season, std::vector<Event_plan>* events)
     const auto place = [&](int shift) -> const std::string& {
         return places[static_cast<std::size_t>(season * 3 + shift) % places.size()];
     };
-    const std::vector<int> full_program = {1, 2, 3, 4, 5, 6};
-    const std::vector<int> short_program = {1, 2, 3, 5};
+    using namespace Competition_id;
+    const std::vector<int> full_program = {individual, sprint, pursuit, mass_start, relay, mixed_relay};
+    const std::vector<int> short_program = {individual, sprint, pursuit, relay};
     if (is_olympic(season)) {
         const auto& list = olympic_places();
-        auto event = make_event(1, season, "Olympic Winter Games", list[static_cast<std::size_t>(season) % list.size()],
-                                date(season, 2, 9), event_ibu_id(season, "SWRLOG", 1));
-        add_races(&event, available(full_program, season, 1), 1, 2, 0);
+        auto event = make_event(Level_id::olympic_games, season, "Olympic Winter Games",
+                                list[static_cast<std::size_t>(season) % list.size()], date(season, 2, 9),
+                                event_ibu_id(season, "SWRLOG", 1));
+        add_races(&event, available(full_program, season, Level_id::olympic_games), Age_class_id::senior, 2, 0);
         events->push_back(event);
     } else {
-        auto event = make_event(2, season, "World Championships", place(0), date(season, 2, 5),
+        const int level_id = Level_id::world_championship;
+        auto event = make_event(level_id, season, "World Championships", place(0), date(season, 2, 5),
                                 event_ibu_id(season, "SWRLCH", 1));
-        add_races(&event, available(full_program, season, 2), 1, 1, 0);
+        add_races(&event, available(full_program, season, level_id), Age_class_id::senior, 1, 0);
         events->push_back(event);
     }
     if (season >= 1994) {
-        auto event = make_event(4, season, "European Championships", place(7), date(season, 1, 24),
+        const int level_id = Level_id::european_championship;
+        auto event = make_event(level_id, season, "European Championships", place(7), date(season, 1, 24),
                                 event_ibu_id(season, "SEURCH", 1));
-        add_races(&event, available({1, 2, 3, 5, 6}, season, 4), 1, 1, 0);
-        add_races(&event, available(short_program, season, 4), 2, 1, -2);
+        add_races(&event, available({individual, sprint, pursuit, relay, mixed_relay}, season, level_id),
+                  Age_class_id::senior, 1, 0);
+        add_races(&event, available(short_program, season, level_id), Age_class_id::junior, 1, -2);
         events->push_back(event);
     }
     const bool youth = season >= 2002;
-    auto event = make_event(2, season, youth ? "Youth and Junior World Championships" : "Junior World Championships",
-                            place(11), date(season, 2, 24), event_ibu_id(season, "SJWRCH", 1));
-    add_races(&event, available(short_program, season, 2), 2, 1, 0);
+    const int level_id = Level_id::world_championship;
+    auto event = make_event(level_id, season,
+                            youth ? "Youth and Junior World Championships" : "Junior World Championships", place(11),
+                            date(season, 2, 24), event_ibu_id(season, "SJWRCH", 1));
+    add_races(&event, available(short_program, season, level_id), Age_class_id::junior, 1, 0);
     if (youth)
-        add_races(&event, available(short_program, season, 2), 3, 1, -2);
+        add_races(&event, available(short_program, season, level_id), Age_class_id::youth, 1, -2);
     events->push_back(event);
 }
 
 void plan_european_cup(int season, const Size_profile& profile, Random& random, std::vector<Event_plan>* events)
 {
-    static const std::vector<std::vector<int>> patterns = {{2, 3}, {1, 2}, {2, 2}, {2, 3}};
+    using namespace Competition_id;
+    static const std::vector<std::vector<int>> patterns = {
+        {sprint, pursuit}, {individual, sprint}, {sprint, sprint}, {sprint, pursuit}};
+    const int level_id = Level_id::european_cup;
     const auto& place_list = european_cup_places();
     for (int k = 0; k < profile.european_cup_events; ++k) {
         const auto& place = place_list[static_cast<std::size_t>(season * 7 + k) % place_list.size()];
-        auto event = make_event(5, season, "European Cup", place, date(season - 1, 12, 2) + days(k * 13),
+        auto event = make_event(level_id, season, "European Cup", place, date(season - 1, 12, 2) + days(k * 13),
                                 event_ibu_id(season, "SEURCP", k + 1));
-        auto program = available(random.pick(patterns), season, 5);
+        auto program = available(random.pick(patterns), season, level_id);
         if (k == 1)
-            program.push_back(5);
-        if (k == 2 && exists_in(6, season, 5))
-            program.push_back(6);
-        add_races(&event, program, 1, 1, 0);
-        add_races(&event, available(random.pick(patterns), season, 5), 2, 1, -2);
+            program.push_back(relay);
+        if (k == 2 && exists_in(mixed_relay, season, level_id))
+            program.push_back(mixed_relay);
+        add_races(&event, program, Age_class_id::senior, 1, 0);
+        add_races(&event, available(random.pick(patterns), season, level_id), Age_class_id::junior, 1, -2);
         events->push_back(event);
     }
 }
@@ -181,18 +201,20 @@ void plan_european_cup(int season, const Size_profile& profile, Random& random, 
 
 int distance_id(int competition_id, int gender_id, int age_class_id)
 {
-    const bool men = gender_id == 1;
+    const bool men = gender_id == Gender_id::men;
+    const bool senior = age_class_id == Age_class_id::senior;
+    const bool youth = age_class_id == Age_class_id::youth;
     switch (competition_id) {
-    case 1:
-        return age_class_id == 1 ? (men ? 1 : 2) : age_class_id == 2 ? (men ? 2 : 3) : (men ? 3 : 4);
-    case 2:
-        return age_class_id == 3 ? (men ? 5 : 6) : (men ? 4 : 5);
-    case 3:
-        return age_class_id == 3 ? (men ? 4 : 5) : (men ? 3 : 4);
-    case 4:
+    case Competition_id::individual:
+        return senior ? (men ? 1 : 2) : age_class_id == Age_class_id::junior ? (men ? 2 : 3) : (men ? 3 : 4);
+    case Competition_id::sprint:
+        return youth ? (men ? 5 : 6) : (men ? 4 : 5);
+    case Competition_id::pursuit:
+        return youth ? (men ? 4 : 5) : (men ? 3 : 4);
+    case Competition_id::mass_start:
         return men ? 2 : 3;
-    case 5:
-        return age_class_id == 1 ? (men ? 7 : 8) : (men ? 10 : 11);
+    case Competition_id::relay:
+        return senior ? (men ? 7 : 8) : (men ? 10 : 11);
     default:
         return 9;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <BrenvikLib/Ids.h>
+
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/optional.hpp>
@@ -10,17 +12,12 @@
 namespace Brenvik {
 namespace Generator {
 
-constexpr int rank_dsq = 1002;
-constexpr int rank_lap = 1003;
-constexpr int rank_dnf = 1004;
-constexpr int rank_dns = 1005;
-
 struct Athlete {
     int id = 0;
     int nation = 0;          // index into nations(): the nation the athlete belongs to now
     int former_nation = -1;  // index of the nation it started for before switch_season, or -1
     int switch_season = 0;
-    int gender_id = 1;
+    int gender_id = BrenvikLib::Gender_id::men;
     boost::gregorian::date birthdate;
     int retire_age = 32;
     double talent = 1.0;          // course time factor at peak age; lower is faster

@@ -2,12 +2,16 @@
 
 #include "Calendar.h"
 
+#include <BrenvikLib/Ids.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace Brenvik {
 namespace Generator {
+
+using namespace BrenvikLib;
 
 namespace {
 
@@ -50,10 +54,10 @@ const std::vector<int>& shooting_positions(int competition_id)
     static const std::vector<int> three = {1, 2, 3};
     static const std::vector<int> five = {1, 1, 2, 2, 3};
     switch (competition_id) {
-    case 1:
+    case Competition_id::individual:
         return individual;
-    case 3:
-    case 4:
+    case Competition_id::pursuit:
+    case Competition_id::mass_start:
         return five;
     default:
         return three;
@@ -99,7 +103,7 @@ Loop Race_simulator::run_loop(int number, int position, double km, double speed,
 {
     Loop loop;
     loop.number = number;
-    const double base = athlete.gender_id == 1 ? 141.0 : 156.0;
+    const double base = athlete.gender_id == Gender_id::men ? 141.0 : 156.0;
     int course = tenths(km * base * speed * condition_ * random_.normal(1.0, 0.012));
     if (position == 3) {
         loop.course_time = course;
@@ -151,7 +155,8 @@ std::vector<Entry> Race_simulator::individual(const Race_plan& race, int season,
     const auto& positions = shooting_positions(race.competition_id);
     const int loop_count = static_cast<int>(positions.size());
     const double km = kilometres(race.distance_id) / loop_count;
-    const bool chase = race.competition_id == 3 || race.competition_id == 4;
+    const bool chase =
+        race.competition_id == Competition_id::pursuit || race.competition_id == Competition_id::mass_start;
     std::vector<Entry> entries;
     for (const auto& starter : starters) {
         Entry entry;
@@ -162,7 +167,7 @@ std::vector<Entry> Race_simulator::individual(const Race_plan& race, int season,
         const double speed = roster_.speed(*starter.athlete, season) * (chase ? 0.99 : 1.0);
         const double status = random_.real();
         if (status < 0.006) {
-            entry.rank = rank_dns;
+            entry.rank = Status_rank::dns;
             entry.loops.push_back(Loop());
             entries.push_back(entry);
             continue;
@@ -170,15 +175,16 @@ std::vector<Entry> Race_simulator::individual(const Race_plan& race, int season,
         int penalty_minutes = 0;
         for (int n = 1; n <= loop_count; ++n)
             entry.loops.push_back(run_loop(n, positions[n - 1], km, speed, *starter.athlete, false,
-                                           race.competition_id == 1 ? &penalty_minutes : nullptr));
+                                           race.competition_id == Competition_id::individual ? &penalty_minutes
+                                                                                             : nullptr));
         const int finish = entry.start_time.value_or(0) + sum_loops(entry.loops) + penalty_minutes * 600;
         if (status < 0.016) {
-            entry.rank = rank_dnf;
+            entry.rank = Status_rank::dnf;
             entry.loops.resize(static_cast<std::size_t>(random_.uniform(1, loop_count - 1)));
         } else if (status < 0.018) {
-            entry.rank = rank_dsq;
-        } else if (race.competition_id == 3 && status < 0.03) {
-            entry.rank = rank_lap;
+            entry.rank = Status_rank::dsq;
+        } else if (race.competition_id == Competition_id::pursuit && status < 0.03) {
+            entry.rank = Status_rank::lap;
             entry.loops.resize(static_cast<std::size_t>(random_.uniform(2, loop_count - 1)));
         } else {
             entry.finish_time = finish;
@@ -203,7 +209,7 @@ void Race_simulator::lap_teams_far_behind(const std::vector<std::pair<std::size_
             continue;
         for (std::size_t i = range.first; i < range.second; ++i) {
             (*entries)[i].finish_time.reset();
-            (*entries)[i].rank = rank_lap;
+            (*entries)[i].rank = Status_rank::lap;
         }
         (*entries)[range.second - 1].loops.resize(static_cast<std::size_t>(random_.uniform(1, 2)));
     }
@@ -213,7 +219,7 @@ std::vector<Entry> Race_simulator::relay(const Race_plan& race, int season, cons
                                          const Data_quality& quality)
 {
     condition_ = std::max(0.9, random_.normal(1.0, 0.03));
-    const bool mixed = race.competition_id == 6;
+    const bool mixed = race.competition_id == Competition_id::mixed_relay;
     const double leg_km = mixed ? 0.0 : kilometres(race.distance_id);
     std::vector<Entry> entries;
     std::vector<std::pair<std::size_t, std::size_t>> team_ranges;
@@ -226,7 +232,7 @@ std::vector<Entry> Race_simulator::relay(const Race_plan& race, int season, cons
         int finish = 0;
         for (std::size_t leg = 0; leg < team.members.size(); ++leg) {
             const Athlete& athlete = *team.members[leg];
-            const double km = (mixed ? (athlete.gender_id == 2 ? 6.0 : 7.5) : leg_km) / 3;
+            const double km = (mixed ? (athlete.gender_id == Gender_id::women ? 6.0 : 7.5) : leg_km) / 3;
             const double speed = roster_.speed(athlete, season) * 0.99;
             Entry entry;
             entry.athlete = &athlete;
@@ -247,9 +253,9 @@ std::vector<Entry> Race_simulator::relay(const Race_plan& race, int season, cons
         const std::size_t last = entries.size();
         for (std::size_t i = first; i < last; ++i) {
             if (stop_leg >= 0)
-                entries[i].rank = rank_dnf;
+                entries[i].rank = Status_rank::dnf;
             else if (status < 0.015)
-                entries[i].rank = rank_dsq;
+                entries[i].rank = Status_rank::dsq;
             else
                 entries[i].finish_time = finish;
         }

@@ -5,6 +5,7 @@
 #include "Reference_data.h"
 
 #include <Brenvik/Schema/Results_schema.h>
+#include <BrenvikLib/Ids.h>
 #include <Kovra/SQLite/SQLite.h>
 
 #include <algorithm>
@@ -13,16 +14,18 @@
 namespace Brenvik {
 namespace Generator {
 
+using namespace BrenvikLib;
+
 namespace {
 
 const char* gender_letter(int gender_id)
 {
-    return gender_id == 1 ? "M" : gender_id == 2 ? "W" : "X";
+    return gender_id == Gender_id::men ? "M" : gender_id == Gender_id::women ? "W" : "X";
 }
 
 const char* age_letter(int age_class_id)
 {
-    return age_class_id == 1 ? "S" : age_class_id == 2 ? "J" : "Y";
+    return age_class_id == Age_class_id::senior ? "S" : age_class_id == Age_class_id::junior ? "J" : "Y";
 }
 
 const char* competition_code(int competition_id)
@@ -80,7 +83,7 @@ void Results_history::write_event(const Event_plan& event)
     int number = 0;
     for (const auto& race : event.races) {
         std::vector<Entry> entries;
-        if (race.competition_id >= 5) {
+        if (race.competition_id >= Competition_id::relay) {
             entries = simulator_.relay(race, event.season, relay_teams(event, race), quality);
         } else {
             const Field_key key(race.gender_id, race.age_class_id);
@@ -91,7 +94,7 @@ void Results_history::write_event(const Event_plan& event)
                 race, event.season,
                 starters(event, race, fields[key], sprint == sprints.end() ? nullptr : &sprint->second), quality);
             add_points_hints(event, race, &entries);
-            if (race.competition_id == 2)
+            if (race.competition_id == Competition_id::sprint)
                 sprints[key] = entries;
         }
         if (entries.empty())
@@ -116,13 +119,14 @@ std::vector<const Athlete*> Results_history::select_field(const Event_plan& even
         const int size = static_cast<int>(squad.size());
         int first = 0;
         int count = profile_.championship_quota;
-        if (event.level_id == 3) {
+        if (event.level_id == Level_id::world_cup) {
             count = world_cup_quota(nation);
-        } else if (event.level_id >= 4 && age_class_id == 1) {
+        } else if (event.level_id >= Level_id::european_championship && age_class_id == Age_class_id::senior) {
             // The European levels get the athletes just below the World Cup team.
-            count = event.level_id == 5 ? profile_.european_cup_quota : profile_.championship_quota;
+            count = event.level_id == Level_id::european_cup ? profile_.european_cup_quota
+                                                             : profile_.championship_quota;
             first = std::min(world_cup_quota(nation), std::max(0, size - count));
-        } else if (event.level_id == 5) {
+        } else if (event.level_id == Level_id::european_cup) {
             count = profile_.european_cup_quota;
         }
         for (int i = first; i < std::min(size, first + count); ++i)
@@ -145,7 +149,7 @@ std::vector<Starter> Results_history::starters(const Event_plan& event, const Ra
         starter.start_time = start_time;
         result.push_back(starter);
     };
-    if (race.competition_id == 3 && sprint) {
+    if (race.competition_id == Competition_id::pursuit && sprint) {
         std::vector<const Entry*> qualified;
         for (const auto& entry : *sprint)
             if (entry.rank && *entry.rank <= 60)
@@ -154,7 +158,7 @@ std::vector<Starter> Results_history::starters(const Event_plan& event, const Ra
                          [](const Entry* a, const Entry* b) { return *a->rank < *b->rank; });
         for (const Entry* entry : qualified)
             add(entry->athlete, (*entry->finish_time - *qualified.front()->finish_time) / 10 * 10);
-    } else if (race.competition_id == 4) {
+    } else if (race.competition_id == Competition_id::mass_start) {
         std::vector<std::pair<double, const Athlete*>> ranked;
         for (const Athlete* athlete : field)
             ranked.emplace_back(roster_.speed(*athlete, event.season), athlete);
@@ -184,20 +188,21 @@ std::vector<const Athlete*> Results_history::relay_squad(int nation, int gender_
 
 std::vector<Relay_team> Results_history::relay_teams(const Event_plan& event, const Race_plan& race)
 {
-    const bool mixed = race.competition_id == 6;
+    const bool mixed = race.competition_id == Competition_id::mixed_relay;
     const std::size_t legs = static_cast<std::size_t>(relay_legs(race.distance_id));
     // Nations send the athletes of their squad that are fit, fastest first.
     std::vector<Relay_team> teams;
     for (int nation = 0; nation < static_cast<int>(nations().size()); ++nation) {
         std::vector<std::vector<const Athlete*>> squads;
         if (mixed) {
-            const auto women = relay_squad(nation, 2, race.age_class_id);
-            const auto men = relay_squad(nation, 1, race.age_class_id);
+            const auto women = relay_squad(nation, Gender_id::women, race.age_class_id);
+            const auto men = relay_squad(nation, Gender_id::men, race.age_class_id);
             if (women.size() >= 2 && men.size() >= 2)
                 squads.push_back({women[1], women[0], men[1], men[0]});
         } else {
             const auto members = relay_squad(nation, race.gender_id, race.age_class_id);
-            const bool second = event.level_id == 5 && nations()[static_cast<std::size_t>(nation)].strength >= 0.7;
+            const bool second =
+                event.level_id == Level_id::european_cup && nations()[static_cast<std::size_t>(nation)].strength >= 0.7;
             for (std::size_t start = 0; start + legs <= members.size() && squads.size() < (second ? 2u : 1u);
                  start += legs) {
                 std::vector<const Athlete*> squad(members.begin() + static_cast<long>(start),
@@ -264,10 +269,10 @@ std::string Results_history::race_ibu_id(const Event_plan& event, const Race_pla
 void Results_history::add_points_hints(const Event_plan& event, const Race_plan& race, std::vector<Entry>* entries)
 {
     // Now and then a World Cup race is shortened and gives half points.
-    if (event.level_id != 3 || !random_.chance(0.05))
+    if (event.level_id != Level_id::world_cup || !random_.chance(0.05))
         return;
     for (auto& entry : *entries)
-        if (entry.rank && *entry.rank < 1000 && cup_points(event.season, *entry.rank) > 0)
+        if (entry.rank && *entry.rank <= Status_rank::last_place && cup_points(event.season, *entry.rank) > 0)
             entry.points_hint = cup_points(event.season, *entry.rank) / 2;
 }
 

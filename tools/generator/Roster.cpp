@@ -2,19 +2,23 @@
 
 #include "Reference_data.h"
 
+#include <BrenvikLib/Ids.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace Brenvik {
 namespace Generator {
 
+using namespace BrenvikLib;
+
 int age_class_of(int age)
 {
     if (age <= 18)
-        return 3;
+        return Age_class_id::youth;
     if (age <= 21)
-        return 2;
-    return 1;
+        return Age_class_id::junior;
+    return Age_class_id::senior;
 }
 
 Roster::Roster(const Size_profile& profile, Random& random)
@@ -30,7 +34,7 @@ std::vector<const Athlete*> Roster::start_season(int season)
     const int years_back = athletes_.empty() ? 18 : 0;
     for (int back = years_back; back >= 0; --back) {
         for (int nation = 0; nation < static_cast<int>(nations().size()); ++nation) {
-            for (int gender_id = 1; gender_id <= 2; ++gender_id) {
+            for (const int gender_id : {Gender_id::men, Gender_id::women}) {
                 const double expected = profile_.new_athletes * (0.5 + nations()[nation].strength);
                 int count = static_cast<int>(expected);
                 if (random_.chance(expected - count))

@@ -1,9 +1,34 @@
 #include "Season_records.h"
 
+#include <BrenvikLib/Ids.h>
+
 #include <algorithm>
 
 namespace Brenvik {
 namespace Generator {
+
+using namespace BrenvikLib;
+
+namespace {
+
+// The athletes' score type of the competition's results alone.
+int discipline_score_type(int competition_id)
+{
+    switch (competition_id) {
+    case Competition_id::individual:
+        return Score_type_id::individual;
+    case Competition_id::sprint:
+        return Score_type_id::sprint;
+    case Competition_id::pursuit:
+        return Score_type_id::pursuit;
+    case Competition_id::mass_start:
+        return Score_type_id::mass_start;
+    default:
+        return 0;
+    }
+}
+
+}
 
 int cup_points(int season, int rank)
 {
@@ -27,13 +52,13 @@ Season_records::Season_records(int season)
 
 void Season_records::add_race(int level_id, const Race_plan& race, const std::vector<Entry>& entries)
 {
-    if (race.competition_id > 4)
+    if (race.competition_id > Competition_id::mass_start)
         return;
     int cup_level = 0;
-    if (level_id <= 3 && race.age_class_id == 1)
-        cup_level = 3;
-    else if (level_id >= 4 && race.age_class_id <= 2)
-        cup_level = 5;
+    if (level_id <= Level_id::world_cup && race.age_class_id == Age_class_id::senior)
+        cup_level = Level_id::world_cup;
+    else if (level_id >= Level_id::european_championship && race.age_class_id <= Age_class_id::junior)
+        cup_level = Level_id::european_cup;
     if (cup_level == 0)
         return;
     auto& group = groups_[Group(cup_level, race.age_class_id, race.gender_id)];
@@ -42,7 +67,7 @@ void Season_records::add_race(int level_id, const Race_plan& race, const std::ve
             continue;
         const int points = entry.points_hint ? *entry.points_hint : cup_points(season_, *entry.rank);
         auto& tally = group[entry.athlete->id];
-        for (int score_type : {1, race.competition_id + 1}) {
+        for (int score_type : {Score_type_id::total_score, discipline_score_type(race.competition_id)}) {
             tally.points[static_cast<std::size_t>(score_type)] += points;
             tally.races[static_cast<std::size_t>(score_type)] += 1;
         }
@@ -54,7 +79,8 @@ void Season_records::write(Database_writer* writer) const
     for (const auto& [group, tallies] : groups_) {
         const auto [cup_level, age_class_id, gender_id] = group;
         (void)gender_id;
-        for (std::size_t score_type = 1; score_type <= 5; ++score_type) {
+        for (std::size_t score_type = Score_type_id::total_score; score_type <= Score_type_id::mass_start;
+             ++score_type) {
             std::vector<std::pair<int, int>> standings;  // points, athlete id
             for (const auto& [athlete_id, tally] : tallies)
                 if (tally.points[score_type] > 0)

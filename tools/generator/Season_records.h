@@ -27,8 +27,9 @@ public:
 
 private:
     struct Tally {
-        std::array<int, 6> points{};  // by score type, index 1 to 5
-        std::array<int, 6> races{};
+        // By the athletes' score types, from total score to mass start.
+        std::array<int, BrenvikLib::Score_type_id::mass_start + 1> points{};
+        std::array<int, BrenvikLib::Score_type_id::mass_start + 1> races{};
     };
     using Group = std::tuple<int, int, int>;  // cup level, age class, gender
 

@@ -1,8 +1,11 @@
 #include "Application/Colours.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Scoring_rules.h>
 
 #include <QColor>
+
+using namespace BrenvikLib;
 
 namespace
 {
@@ -86,7 +89,9 @@ boost::optional<QBrush> selected_row_highlight_brush()
 
 std::map<int, QBrush> default_age_class_brushes()
 {
-    return {{1, solid(128, 128, 128)}, {2, solid(176, 176, 176)}, {3, solid(224, 224, 224)}};
+    return {{Age_class_id::senior, solid(128, 128, 128)},
+            {Age_class_id::junior, solid(176, 176, 176)},
+            {Age_class_id::youth, solid(224, 224, 224)}};
 }
 
 std::map<int, QBrush> default_competition_brushes()
@@ -96,14 +101,16 @@ std::map<int, QBrush> default_competition_brushes()
 
 std::map<int, QBrush> default_gender_brushes()
 {
-    return {{1, solid(0, 191, 255)}, {2, solid(255, 192, 203)}, {3, solid(245, 245, 220)}};
+    return {{Gender_id::men, solid(0, 191, 255)},
+            {Gender_id::women, solid(255, 192, 203)},
+            {Gender_id::mixed, solid(245, 245, 220)}};
 }
 
 std::map<int, QBrush> default_level_brushes()
 {
-    return {{1, solid(221, 160, 221)},
-            {2, solid(0, 206, 209)},
-            {3, solid(127, 255, 212)},
-            {4, solid(240, 255, 240)},
-            {5, solid(245, 245, 245)}};
+    return {{Level_id::olympic_games, solid(221, 160, 221)},
+            {Level_id::world_championship, solid(0, 206, 209)},
+            {Level_id::world_cup, solid(127, 255, 212)},
+            {Level_id::european_championship, solid(240, 255, 240)},
+            {Level_id::european_cup, solid(245, 245, 245)}};
 }

@@ -2,6 +2,8 @@
 
 #include "Settings_fixture.h"
 
+#include <BrenvikLib/Ids.h>
+
 #include <QColor>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -10,6 +12,8 @@
 
 namespace
 {
+
+using namespace BrenvikLib;
 
 // The colour of an engaged solid brush, or an invalid colour for an empty optional.
 QColor colour(const boost::optional<QBrush>& brush)
@@ -39,7 +43,7 @@ TEST_P(Colour_table, gives_the_fixed_colour)
 // A World Cup sprint of 2014 for seniors: its points area ends at rank 40.
 boost::optional<QBrush> wc_rank(boost::optional<int> rank)
 {
-    return rank_brush(2014, 3, 1, 2, rank);
+    return rank_brush(2014, Level_id::world_cup, Age_class_id::senior, Competition_id::sprint, rank);
 }
 
 const Colour_case colour_cases[] = {
@@ -86,13 +90,13 @@ using Settings_brushes = Settings_fixture;
 TEST_F(Settings_brushes, map_ids_to_their_brushes)
 {
     const auto settings = make_settings();
-    EXPECT_EQ(colour(settings->age_class_brush(1)), QColor(128, 128, 128));
-    EXPECT_EQ(colour(settings->age_class_brush(3)), QColor(224, 224, 224));
+    EXPECT_EQ(colour(settings->age_class_brush(Age_class_id::senior)), QColor(128, 128, 128));
+    EXPECT_EQ(colour(settings->age_class_brush(Age_class_id::youth)), QColor(224, 224, 224));
     EXPECT_EQ(colour(settings->age_class_brush(4)), QColor());
-    EXPECT_EQ(colour(settings->gender_brush(2)), QColor(255, 192, 203));
-    EXPECT_EQ(colour(settings->gender_brush(3)), QColor(245, 245, 220));
-    EXPECT_EQ(colour(settings->level_brush(1)), QColor(221, 160, 221));
-    EXPECT_EQ(colour(settings->level_brush(5)), QColor(245, 245, 245));
+    EXPECT_EQ(colour(settings->gender_brush(Gender_id::women)), QColor(255, 192, 203));
+    EXPECT_EQ(colour(settings->gender_brush(Gender_id::mixed)), QColor(245, 245, 220));
+    EXPECT_EQ(colour(settings->level_brush(Level_id::olympic_games)), QColor(221, 160, 221));
+    EXPECT_EQ(colour(settings->level_brush(Level_id::european_cup)), QColor(245, 245, 245));
     EXPECT_EQ(colour(settings->level_brush(6)), QColor());
     for (int id = 0; id <= 8; ++id)
         EXPECT_EQ(colour(settings->competition_brush(id)), QColor()) << id;

@@ -3,6 +3,7 @@
 #include "Temporary_folder.h"
 
 #include <Brenvik/Testing/Fixture_database.h>
+#include <BrenvikLib/Ids.h>
 #include <Kovra/SQLite/SQLite.h>
 
 #include <boost/date_time/gregorian/greg_date.hpp>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 
+using namespace BrenvikLib;
 using Brenvik::Testing::Athlete_row;
 using Brenvik::Testing::Event_row;
 using Brenvik::Testing::Fixture_database;
@@ -50,9 +52,13 @@ std::vector<int> age_class_ids(const Event& event)
 
 TEST_F(Data_source_test, EventsAreListedOnceWithTheirDistinctAgeClassesInAscendingOrder)
 {
-    const int without_races = fixture.add_event(Event_row{0, 2013, 3, {2012, 12, 1}, "Empty", ""});
-    const int with_races = fixture.add_event(Event_row{0, 2014, 5, {2014, 1, 10}, "Busy", ""});
-    for (int age_class : {2, 1, 2, 1, 2})
+    const int without_races =
+        fixture.add_event(Event_row{0, 2013, Level_id::world_cup, {2012, 12, 1}, "Empty", ""});
+    const int with_races =
+        fixture.add_event(Event_row{0, 2014, Level_id::european_cup, {2014, 1, 10}, "Busy", ""});
+    const int junior = Age_class_id::junior;
+    const int senior = Age_class_id::senior;
+    for (int age_class : {junior, senior, junior, senior, junior})
     {
         Race_row race;
         race.event_id = with_races;
@@ -71,11 +77,11 @@ TEST_F(Data_source_test, EventsAreListedOnceWithTheirDistinctAgeClassesInAscendi
     EXPECT_EQ(events[2].id, with_races);
     EXPECT_EQ(events[2].name, "Busy");
     EXPECT_EQ(events[2].season, 2014);
-    EXPECT_EQ(events[2].level.id, 5);
+    EXPECT_EQ(events[2].level.id, Level_id::european_cup);
     EXPECT_EQ(events[2].level.name, "European Cup");
     EXPECT_EQ(events[2].place.name, "Holmenkollen");
     EXPECT_EQ(events[2].place.nation.code, QStringLiteral("NOR"));
-    EXPECT_EQ(age_class_ids(events[2]), (std::vector<int>{1, 2}));
+    EXPECT_EQ(age_class_ids(events[2]), (std::vector<int>{senior, junior}));
     EXPECT_EQ(events[2].age_classes[1].code, "JR");
     EXPECT_EQ(events[2].age_classes[1].name, "Junior");
 }
@@ -83,7 +89,8 @@ TEST_F(Data_source_test, EventsAreListedOnceWithTheirDistinctAgeClassesInAscendi
 TEST_F(Data_source_test, SeasonsComeOnceEach)
 {
     for (int season : {2013, 2014, 2013, 2014, 2014})
-        fixture.add_event(Event_row{0, season, 3, boost::gregorian::date(2012, 12, 1), "Event", ""});
+        fixture.add_event(
+            Event_row{0, season, Level_id::world_cup, boost::gregorian::date(2012, 12, 1), "Event", ""});
 
     Data_source source(fixture.path());
     std::vector<int> seasons;
@@ -100,7 +107,7 @@ TEST_F(Data_source_test, AthletesReadEveryColumnAndNullsStayEmpty)
     full.ibu_id = "BTSWE1";
     full.given_name = "Hanna";
     full.family_name = "Öberg";
-    full.gender_id = 2;
+    full.gender_id = Gender_id::women;
     full.nation_id = swe;
     full.birthdate = boost::gregorian::date(1995, 11, 2);
     full.short_story = std::string("Olympic champion");
@@ -119,7 +126,7 @@ TEST_F(Data_source_test, AthletesReadEveryColumnAndNullsStayEmpty)
     ASSERT_NE(found, all_athletes.end());
     EXPECT_EQ(found->given_name, "Hanna");
     EXPECT_EQ(found->family_name, "Öberg");
-    EXPECT_EQ(found->gender.id, 2);
+    EXPECT_EQ(found->gender.id, Gender_id::women);
     EXPECT_EQ(found->gender.name, "Women");
     EXPECT_EQ(found->nation.id, swe);
     EXPECT_EQ(found->nation.code, QStringLiteral("SWE"));
@@ -170,7 +177,7 @@ TEST_F(Data_source_test, DictionariesComeInIdOrder)
     source.get_score_types(&score_types);
 
     ASSERT_EQ(age_classes.size(), 3u);
-    EXPECT_EQ(age_classes[2].id, 3);
+    EXPECT_EQ(age_classes[2].id, Age_class_id::youth);
     EXPECT_EQ(age_classes[2].code, "YT");
     EXPECT_EQ(age_classes[2].name, "Youth");
     ASSERT_EQ(levels.size(), 5u);
@@ -178,7 +185,7 @@ TEST_F(Data_source_test, DictionariesComeInIdOrder)
     ASSERT_EQ(competitions.size(), 6u);
     EXPECT_EQ(competitions[5].code, "MX");
     ASSERT_EQ(score_types.size(), 7u);
-    EXPECT_EQ(score_types[6].id, 7);
+    EXPECT_EQ(score_types[6].id, Score_type_id::nations_cup);
 }
 
 TEST_F(Data_source_test, NationsOfAthletesTeamsAndPlaces)

@@ -66,7 +66,7 @@ struct Athlete_result
     Nation race_nation; // the nation the athlete started for in this race
     boost::optional<int> bib;
     Optional_time start_time;  // start gap within the race
-    boost::optional<int> rank; // above 1000 a status code (1002 DSQ, 1003 LAP, 1004 DNF, 1005 DNS)
+    boost::optional<int> rank; // above BrenvikLib::Status_rank::last_place a status: DSQ, LAP, DNF, DNS
     Optional_time finish_time;
     boost::optional<int> points_hint; // replaces the scoring rules' points in the season standings
     std::vector<Loop_result> loops;   // ascending loop number; may lack loops (look them up by number)

@@ -1,11 +1,7 @@
 #pragma once
 
 // The scoring rules of biathlon competitions, season by season. A season is the calendar year in
-// which it ends. Ids: levels 1 Olympic Games, 2 World Championship, 3 World Cup, 4 European
-// Championship, 5 European Cup; age classes 1 Senior, 2 Junior; genders 1 Men, 2 Women;
-// competitions 1 Individual, 2 Sprint, 3 Pursuit, 4 Mass Start, 5 Relay, 6 Mixed Relay (the shooting
-// rules also know 7 and 8); score types 1 athletes' overall, 2 Individual, 3 Sprint, 4 Pursuit,
-// 5 Mass Start, 6 Relay (nations), 7 nations' overall.
+// which it ends. Ids are those of BrenvikLib/Ids.h; the shooting rules also know competitions 7 and 8.
 // No function touches the database, keeps state or throws: ids outside the rules give a neutral answer.
 
 #include <BrenvikLib/export.h>

@@ -2,6 +2,7 @@
 
 #include "Application/To_str.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Season_records.h>
 #include <Kovra/Qt/String.h>
@@ -84,13 +85,13 @@ QString format_rank(const boost::optional<int>& rank)
         return QString();
     switch (*rank)
     {
-    case 1002:
+    case BrenvikLib::Status_rank::dsq:
         return QCoreApplication::translate("", "DSQ");
-    case 1003:
+    case BrenvikLib::Status_rank::lap:
         return QCoreApplication::translate("", "LAP");
-    case 1004:
+    case BrenvikLib::Status_rank::dnf:
         return QCoreApplication::translate("", "DNF");
-    case 1005:
+    case BrenvikLib::Status_rank::dns:
         return QCoreApplication::translate("", "DNS");
     default:
         return QString::number(*rank);

@@ -255,17 +255,18 @@ void add_show_on_chart_column(QStandardItemModel* model, int& column)
 
 void resize_columns_to_contents(QTableView* view)
 {
-    view->resizeColumnsToContents();
+    // What QTableView::resizeColumnsToContents does, with each column's contents measured once.
     QHeaderView* header = view->horizontalHeader();
     // sizeHintForColumn is public in QAbstractItemView (QTableView narrows its access).
     const QAbstractItemView* item_view = view;
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int i = 0; i < header->count(); ++i)
     {
-        if (i == header->sortIndicatorSection())
+        if (header->isSectionHidden(i))
             continue;
-        const int width = std::max(header->sectionSizeHint(i), item_view->sizeHintForColumn(i)) + margin + 14;
-        if (header->sectionSize(i) < width)
-            header->resizeSection(i, width);
+        const int fitted = std::max(header->sectionSizeHint(i), item_view->sizeHintForColumn(i));
+        const int clamped = std::clamp(fitted, header->minimumSectionSize(), header->maximumSectionSize());
+        const bool sort_column = i == header->sortIndicatorSection();
+        header->resizeSection(i, sort_column ? clamped : std::max(clamped, fitted + margin + 14));
     }
 }

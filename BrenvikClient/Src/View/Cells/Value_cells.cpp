@@ -6,6 +6,7 @@
 #include "View/Base/Value_formatters.h"
 #include "View/Cells/Cell_items.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Scoring_rules.h>
 #include <BrenvikLib/Season_records.h>
 #include <BrenvikLib/Statistics_records.h>
@@ -13,7 +14,6 @@
 namespace
 {
 const boost::none_t none = boost::none;
-const int nations_cup_score_type = 7;
 
 qint64 time_key(const Optional_time& time)
 {
@@ -61,7 +61,8 @@ void add_season_points_cell(QStandardItemModel* model, int row, int& column, con
 void add_season_race_cell(QStandardItemModel* model, int row, int& column, const Race& race,
                           const Season_race& season_race)
 {
-    const boost::optional<std::pair<int, bool>> points = season_race.points(nations_cup_score_type);
+    const boost::optional<std::pair<int, bool>> points =
+        season_race.points(BrenvikLib::Score_type_id::nations_cup);
     const QString text = format_ranks(season_race);
     if (points && !is_team(race.competition.id))
     {

@@ -7,6 +7,7 @@
 #include "View/Tooltips/Race_tooltips.h"
 #include "View/Tooltips/Tooltip_layout.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Season_records.h>
 #include <BrenvikLib/Statistics_records.h>
 
@@ -14,8 +15,6 @@
 
 namespace
 {
-const int nations_cup_score_type = 7;
-
 std::pair<QString, QString> athlete_name(const Person& person)
 {
     return Application::instance()->translate_athlete_name(
@@ -135,7 +134,7 @@ QString season_points_tooltip(const Score_type& score_type, const Season_total& 
     insert_blank_line(builder);
     insert_padded_lines(builder, {translate_ui("Points"), translate_ui("Rank")},
                         {QString::number(entry->first), QString::number(entry->second)});
-    if (score_type.id == nations_cup_score_type && entry->first > 0)
+    if (score_type.id == BrenvikLib::Score_type_id::nations_cup && entry->first > 0)
         insert_nations_cup_block(builder, total, entry->first);
     return builder.text();
 }

@@ -1,5 +1,6 @@
 #include "View/Base/Value_formatters.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Season_records.h>
 
@@ -161,7 +162,7 @@ TEST(Format_ranks, joins_ranks_and_statuses)
     EXPECT_EQ(format_ranks(race), QString());
     race.add_rank(3);
     EXPECT_EQ(format_ranks(race), "3");
-    race.add_rank(1004);
+    race.add_rank(BrenvikLib::Status_rank::dnf);
     race.add_rank(12);
     EXPECT_EQ(format_ranks(race), "3, DNF, 12");
 }

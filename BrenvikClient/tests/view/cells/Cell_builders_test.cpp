@@ -5,6 +5,7 @@
 #include "View/Cells/Cell_items.h"
 #include "View/Tooltips/Race_tooltips.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Season_records.h>
 #include <BrenvikLib/Statistics_records.h>
 
@@ -17,6 +18,8 @@
 
 namespace
 {
+
+using namespace BrenvikLib;
 using Builder = std::function<void(QStandardItemModel*, int, int&)>;
 
 // Builds one single-cell row per builder and returns the texts of the rows after an ascending
@@ -49,14 +52,14 @@ QStringList sorted(const std::vector<Builder>& builders)
     return sorted(builders, &model);
 }
 
-Race race_on(int day, int hour, int competition_id = 2)
+Race race_on(int day, int hour, int competition_id = Competition_id::sprint)
 {
     Race race;
     race.date_time =
         boost::posix_time::ptime(boost::gregorian::date(2014, 1, day), boost::posix_time::hours(hour));
     race.event.season = 2014;
-    race.event.level.id = 3;
-    race.age_class.id = 1;
+    race.event.level.id = Level_id::world_cup;
+    race.age_class.id = Age_class_id::senior;
     race.competition.id = competition_id;
     return race;
 }
@@ -98,7 +101,7 @@ TEST(Cell_builders, ranks_then_statuses_then_missing)
     const Race race = race_on(12, 10);
     QStandardItemModel model;
     EXPECT_EQ(sorted({[&](auto m, int r, int& c) { add_rank_cell(m, r, c, race, boost::none); },
-                      [&](auto m, int r, int& c) { add_rank_cell(m, r, c, race, 1002); },
+                      [&](auto m, int r, int& c) { add_rank_cell(m, r, c, race, Status_rank::dsq); },
                       [&](auto m, int r, int& c) { add_rank_cell(m, r, c, race, 2); },
                       [&](auto m, int r, int& c) { add_rank_cell(m, r, c, race, 1); }},
                      &model),
@@ -171,9 +174,9 @@ TEST(Cell_builders, time_gaps_and_times)
 TEST(Cell_builders, season_points_and_races)
 {
     Score_type sprint;
-    sprint.id = 3;
+    sprint.id = Score_type_id::sprint;
     Season_total total;
-    total.set_points(3, {120, 4});
+    total.set_points(Score_type_id::sprint, {120, 4});
     QStandardItemModel model;
     EXPECT_EQ(sorted({[&](auto m, int r, int& c) { add_season_points_cell(m, r, c, sprint, Season_total()); },
                       [&](auto m, int r, int& c) { add_season_points_cell(m, r, c, sprint, total); }},
@@ -184,12 +187,12 @@ TEST(Cell_builders, season_points_and_races)
     Season_race nation_entry;
     nation_entry.add_rank(2);
     nation_entry.add_rank(15);
-    nation_entry.set_points(7, {40, true});
+    nation_entry.set_points(Score_type_id::nations_cup, {40, true});
     QStandardItemModel races;
     int column = 0;
-    add_season_race_cell(&races, 0, column, race_on(12, 10, 2), nation_entry);
-    add_season_race_cell(&races, 0, column, race_on(12, 10, 5), nation_entry);
-    add_season_race_cell(&races, 0, column, race_on(12, 10, 2), Season_race());
+    add_season_race_cell(&races, 0, column, race_on(12, 10, Competition_id::sprint), nation_entry);
+    add_season_race_cell(&races, 0, column, race_on(12, 10, Competition_id::relay), nation_entry);
+    add_season_race_cell(&races, 0, column, race_on(12, 10, Competition_id::sprint), Season_race());
     EXPECT_EQ(races.item(0, 0)->text(), "2, 15");
     EXPECT_EQ(races.item(0, 0)->data(sort_key_role).toInt(), -40);
     EXPECT_EQ(races.item(0, 0)->background().style(), Qt::NoBrush);
@@ -252,14 +255,14 @@ TEST(Cell_builders, dictionary_cells_take_their_colours)
 {
     Cells_context context;
     Age_class junior;
-    junior.id = 2;
+    junior.id = Age_class_id::junior;
     Gender women;
-    women.id = 2;
+    women.id = Gender_id::women;
     Event event;
-    event.level.id = 3;
+    event.level.id = Level_id::world_cup;
     event.date = boost::gregorian::date(2014, 1, 12);
     Competition sprint;
-    sprint.id = 2;
+    sprint.id = Competition_id::sprint;
     QStandardItemModel model;
     int column = 0;
     add_age_class_cell(&model, 0, column, context.context(), junior);

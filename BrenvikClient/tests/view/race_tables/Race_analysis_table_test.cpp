@@ -19,6 +19,7 @@
 
 #include <memory>
 
+using namespace BrenvikLib;
 using namespace Race_fixture;
 
 namespace
@@ -26,7 +27,7 @@ namespace
 const std::vector<Athlete_entry> sprint_athletes = {
     {"Boe", "Johannes", 3, 2, {1, 0, boost::none}},
     {"Fak", "Jakov", 1, 1, {0, 2, boost::none}},
-    {"Dahl", "Anna", 2, 1004, {2}}, // did not finish: one loop only
+    {"Dahl", "Anna", 2, Status_rank::dnf, {2}}, // did not finish: one loop only
 };
 
 class Analysis_table : public ::testing::Test
@@ -94,7 +95,7 @@ protected:
 
 TEST_F(Analysis_table, a_sprint_first_shows_the_fixed_columns_and_the_total_group)
 {
-    build(add_individual_race(db, 2, sprint_athletes));
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
     EXPECT_EQ(shown_loops(), (std::vector<int>{-1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(header_texts(*proxy).mid(0, 5),
               (QStringList{"Rank", "Bib", "Family Name", "Given Name", "Nation"}));
@@ -106,7 +107,7 @@ TEST_F(Analysis_table, a_sprint_first_shows_the_fixed_columns_and_the_total_grou
 
 TEST_F(Analysis_table, the_loop_filter_shows_all_groups_or_one)
 {
-    build(add_individual_race(db, 2, sprint_athletes));
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
     helper->impl->set_loop_filter(-1);
     std::vector<int> expected(5, -1);
     for (const auto& group :
@@ -120,7 +121,7 @@ TEST_F(Analysis_table, the_loop_filter_shows_all_groups_or_one)
 
 TEST_F(Analysis_table, changing_the_loop_filter_keeps_the_selection)
 {
-    build(add_individual_race(db, 2, sprint_athletes));
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
     select_rows(view, {0, 2});
     helper->impl->set_loop_filter(-1);
     helper->impl->set_loop_filter(1);
@@ -134,7 +135,7 @@ TEST_F(Analysis_table, changing_the_loop_filter_keeps_the_selection)
 
 TEST_F(Analysis_table, the_total_cumulative_time_is_that_of_the_last_loop_missing_loops_are_empty)
 {
-    build(add_individual_race(db, 2, sprint_athletes));
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
     const int total = source_column(0, cumulative_time_kind);
     const int third = source_column(3, cumulative_time_kind);
     for (int row = 0; row < source->rowCount(); ++row)
@@ -152,7 +153,7 @@ TEST_F(Analysis_table, the_total_cumulative_time_is_that_of_the_last_loop_missin
 
 TEST_F(Analysis_table, a_tooltip_is_made_once_on_demand_never_for_a_fixed_column)
 {
-    build(add_individual_race(db, 2, sprint_athletes));
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
     view.resize(900, 300);
     view.show();
     QApplication::processEvents();
@@ -173,7 +174,7 @@ TEST_F(Analysis_table, a_tooltip_is_made_once_on_demand_never_for_a_fixed_column
 
 TEST_F(Analysis_table, helpers_lock_five_columns_and_search_the_names)
 {
-    build(add_individual_race(db, 2, sprint_athletes));
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
     const QList<ViewColumnLockHelper*> locks = helper->findChildren<ViewColumnLockHelper*>();
     ASSERT_EQ(locks.size(), 1);
     EXPECT_EQ(locks[0]->locked_count, 5);
@@ -187,7 +188,7 @@ TEST_F(Analysis_table, helpers_lock_five_columns_and_search_the_names)
 
 TEST_F(Analysis_table, an_empty_race_is_sorted_by_bib)
 {
-    build(add_individual_race(db, 2, {}));
+    build(add_individual_race(db, Competition_id::sprint, {}));
     EXPECT_EQ(proxy->rowCount(), 0);
     EXPECT_EQ(view.horizontalHeader()->sortIndicatorSection(), 1);
     helper->impl->set_loop_filter(-1);

@@ -4,6 +4,7 @@
 
 #include <Brenvik/Testing/Fixture_database.h>
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_analysis.h>
 #include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Race_queries.h>
@@ -80,9 +81,9 @@ inline int add_individual_race(Fixture_database& db, int competition_id,
         entry.athlete_id = db.add_athlete(athlete.given_name, athlete.family_name, athlete.nation_id);
         entry.bib = athlete.bib;
         entry.rank = athlete.rank;
-        if (athlete.rank && *athlete.rank < 1000)
+        if (athlete.rank && *athlete.rank <= BrenvikLib::Status_rank::last_place)
             entry.finish_time = seconds(finish + 10 * *athlete.rank);
-        if (competition_id == 3)
+        if (competition_id == BrenvikLib::Competition_id::pursuit)
             entry.start_time = seconds(10 * (athlete.bib ? *athlete.bib : 0));
         add_loops(db, db.add_entry(entry), 1, athlete.misses);
     }
@@ -112,7 +113,7 @@ inline int add_relay(Fixture_database& db)
 {
     Brenvik::Testing::Race_row race_row;
     race_row.event_id = db.add_event();
-    race_row.competition_id = 5;
+    race_row.competition_id = BrenvikLib::Competition_id::relay;
     const int race_id = db.add_race(race_row);
     add_relay_team(db, race_id, "Norway", db.default_nation_id(), 2, 2, 4010);
     add_relay_team(db, race_id, "Sweden", db.add_nation("SWE", "Sweden"), 3, 1, 4000);

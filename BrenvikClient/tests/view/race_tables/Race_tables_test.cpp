@@ -21,6 +21,7 @@
 
 #include <memory>
 
+using namespace BrenvikLib;
 using namespace Race_fixture;
 
 namespace
@@ -37,7 +38,7 @@ protected:
             event.name = "Event " + std::to_string(day);
             Brenvik::Testing::Race_row race;
             race.event_id = db.add_event(event);
-            race.competition_id = day == 20 ? 1 : 2;
+            race.competition_id = day == 20 ? Competition_id::individual : Competition_id::sprint;
             db.add_race(race);
         }
         Races_statistics statistics;
@@ -121,13 +122,13 @@ protected:
 const std::vector<Athlete_entry> sprint_athletes = {
     {"Boe", "Johannes", 3, 2, {1, 0, boost::none}},
     {"Fak", "Jakov", 1, 1, {0, 2, boost::none}},
-    {"Dahl", "Anna", 2, 1004, {2}}, // did not finish: one loop only
+    {"Dahl", "Anna", 2, Status_rank::dnf, {2}}, // did not finish: one loop only
 };
 } // namespace
 
 TEST_F(Individual_results, sprint_columns_sorted_by_rank_start_time_gap_hidden)
 {
-    build(2, sprint_athletes);
+    build(Competition_id::sprint, sprint_athletes);
     EXPECT_EQ(header_texts(proxy()), (QStringList{"Rank", "Bib", "Family Name", "Given Name", "Nation", "P",
                                                   "S", "T", "Time", "Time Gap"}));
     auto* proxy_model = qobject_cast<QSortFilterProxyModel*>(view.model());
@@ -140,7 +141,7 @@ TEST_F(Individual_results, sprint_columns_sorted_by_rank_start_time_gap_hidden)
 
 TEST_F(Individual_results, sorts_by_several_columns)
 {
-    build(2, sprint_athletes);
+    build(Competition_id::sprint, sprint_athletes);
     view.sortByColumn(2, Qt::AscendingOrder);
     EXPECT_EQ(column_texts(proxy(), 2), (QStringList{"Boe", "Dahl", "Fak"}));
     view.sortByColumn(1, Qt::DescendingOrder);
@@ -153,16 +154,16 @@ TEST_F(Individual_results, sorts_by_several_columns)
 
 TEST_F(Individual_results, a_pursuit_shows_the_start_time_gap)
 {
-    build(3, {{"Boe", "Johannes", 1, 1, {0, 0, 0, 0, boost::none}},
-              {"Fak", "Jakov", 2, 2, {0, 1, 0, 0, boost::none}}});
+    build(Competition_id::pursuit, {{"Boe", "Johannes", 1, 1, {0, 0, 0, 0, boost::none}},
+                                    {"Fak", "Jakov", 2, 2, {0, 1, 0, 0, boost::none}}});
     EXPECT_EQ(header_texts(proxy()), (QStringList{"Rank", "Bib", "Family Name", "Given Name", "Nation", "P",
                                                   "P", "S", "S", "T", "Time", "Time Gap", "Start Time Gap"}));
 }
 
 TEST_F(Individual_results, a_start_list_is_sorted_by_bib)
 {
-    build(2, {{"Boe", "Johannes", 3, boost::none, {boost::none}},
-              {"Fak", "Jakov", 1, boost::none, {boost::none}}});
+    build(Competition_id::sprint, {{"Boe", "Johannes", 3, boost::none, {boost::none}},
+                                   {"Fak", "Jakov", 1, boost::none, {boost::none}}});
     EXPECT_EQ(view.horizontalHeader()->sortIndicatorSection(), 1);
     EXPECT_EQ(column_texts(proxy(), 2), (QStringList{"Fak", "Boe"}));
 }
@@ -171,7 +172,7 @@ TEST(Individual_results_empty, an_empty_race_is_sorted_by_bib)
 {
     Fixture_database db;
     Tables_context tables;
-    const Race race = find_race(db, add_individual_race(db, 2, {}));
+    const Race race = find_race(db, add_individual_race(db, Competition_id::sprint, {}));
     Race_details details;
     get_race_details_impl(db.database(), race.id, &details);
     QTableView view;
@@ -183,7 +184,7 @@ TEST(Individual_results_empty, an_empty_race_is_sorted_by_bib)
 
 TEST_F(Individual_results, selected_athletes_are_appended_no_teams)
 {
-    build(2, sprint_athletes);
+    build(Competition_id::sprint, sprint_athletes);
     QSignalSpy changed(helper.get(), &RaceDetailsViewHelper::selection_changed);
     select_rows(view, {0, 2});
     EXPECT_EQ(changed.count(), 2);
@@ -201,8 +202,8 @@ TEST_F(Individual_results, selected_athletes_are_appended_no_teams)
 TEST_F(Individual_results, highlights_rows_of_a_nation_with_the_default_nation)
 {
     const int russia = db.add_nation("RUS", "Russia");
-    build(2, {{"Boe", "Johannes", 1, 1, {0, 0, boost::none}},
-              {"Loginov", "Alexander", 2, 2, {0, 0, boost::none}, russia}});
+    build(Competition_id::sprint, {{"Boe", "Johannes", 1, 1, {0, 0, boost::none}},
+                                   {"Loginov", "Alexander", 2, 2, {0, 0, boost::none}, russia}});
     auto* delegate = dynamic_cast<ItemDelegate*>(view.itemDelegate());
     ASSERT_NE(delegate, nullptr);
     EXPECT_EQ(delegate->highlight_brush.color(), QColor(0, 255, 0, 64));

@@ -2,11 +2,13 @@
 
 #include "Html_expectations.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Season_records.h>
 #include <BrenvikLib/Statistics_records.h>
 
 #include <gtest/gtest.h>
 
+using namespace BrenvikLib;
 using namespace Expected;
 
 namespace
@@ -32,7 +34,7 @@ Score_type score_type(int id, const char* code, const char* name)
 Season_total nation_total(int points, const std::vector<std::pair<Person, int>>& athletes)
 {
     Season_total total;
-    total.set_points(7, {points, 2});
+    total.set_points(Score_type_id::nations_cup, {points, 2});
     for (const auto& athlete : athletes)
         total.add_nc_athlete(athlete.first, athlete.second);
     return total;
@@ -48,7 +50,7 @@ boost::posix_time::time_duration seconds(int value)
 
 TEST(Season_points_tooltip, nations_cup_lists_athletes_and_relay_share)
 {
-    const Score_type nations_cup = score_type(7, "NC", "Nations Cup");
+    const Score_type nations_cup = score_type(Score_type_id::nations_cup, "NC", "Nations Cup");
     const Season_total total = nation_total(100, {{person(1, "Boe"), 50}, {person(2, "Fourcade"), 30}});
     EXPECT_EQ(season_points_tooltip(nations_cup, total),
               document(points_head + line(value("Points : 100")) + line(value("Rank   :   2")) + blank() +
@@ -58,7 +60,7 @@ TEST(Season_points_tooltip, nations_cup_lists_athletes_and_relay_share)
 
 TEST(Season_points_tooltip, nations_cup_without_relay_share_or_without_athletes)
 {
-    const Score_type nations_cup = score_type(7, "NC", "Nations Cup");
+    const Score_type nations_cup = score_type(Score_type_id::nations_cup, "NC", "Nations Cup");
     EXPECT_EQ(season_points_tooltip(nations_cup, nation_total(100, {{person(1, "Boe"), 100}})),
               document(points_head + line(value("Points : 100")) + line(value("Rank   :   2")) + blank() +
                        line(value("Boe : 100"))));
@@ -72,12 +74,12 @@ TEST(Season_points_tooltip, nations_cup_without_relay_share_or_without_athletes)
 TEST(Season_points_tooltip, other_score_types_and_missing_entries)
 {
     Season_total total;
-    total.set_points(1, {125, 7});
+    total.set_points(Score_type_id::total_score, {125, 7});
     total.add_nc_athlete(person(1, "Boe"), 50);
-    EXPECT_EQ(season_points_tooltip(score_type(1, "T", "Total Score"), total),
+    EXPECT_EQ(season_points_tooltip(score_type(Score_type_id::total_score, "T", "Total Score"), total),
               document(line(title("Total Score")) + blank() + line(value("Points : 125")) +
                        line(value("Rank   :   7"))));
-    EXPECT_EQ(season_points_tooltip(score_type(3, "SP", "Sprint Score"), total),
+    EXPECT_EQ(season_points_tooltip(score_type(Score_type_id::sprint, "SP", "Sprint Score"), total),
               document(line(title("Sprint Score"))));
 }
 
@@ -86,13 +88,14 @@ TEST(Season_race_tooltip, ranks_and_struck_points)
     Season_race entry;
     EXPECT_TRUE(season_race_tooltip(entry, {}).isNull());
     entry.add_rank(3);
-    EXPECT_EQ(season_race_tooltip(entry, {score_type(1, "T", "Total")}),
+    EXPECT_EQ(season_race_tooltip(entry, {score_type(Score_type_id::total_score, "T", "Total")}),
               document(line(title("Race")) + blank() + line(value("Rank : 3"))));
     entry.add_rank(12);
-    entry.set_points(1, {48, true});
-    entry.set_points(3, {7, false});
-    const std::vector<Score_type> types = {score_type(1, "T", "Total"), score_type(2, "IN", "Individual"),
-                                           score_type(3, "SP", "Sprint")};
+    entry.set_points(Score_type_id::total_score, {48, true});
+    entry.set_points(Score_type_id::sprint, {7, false});
+    const std::vector<Score_type> types = {score_type(Score_type_id::total_score, "T", "Total"),
+                                           score_type(Score_type_id::individual, "IN", "Individual"),
+                                           score_type(Score_type_id::sprint, "SP", "Sprint")};
     const QString points_run = span(" font-family:'Courier New'; color:#6495ed;", "Points");
     EXPECT_EQ(season_race_tooltip(entry, types),
               document(line(title("Race")) + blank() + line(value("Ranks : 3, 12")) + blank() +

@@ -1,0 +1,42 @@
+#include "Bench_program.h"
+
+#include "Application/Data_source.h"
+#include "Application/Resources.h"
+#include "Application/Settings.h"
+#include "Platform/Memory_credential_store.h"
+
+#include <Kovra/SQLite/Database.h>
+
+#include <boost/filesystem/fstream.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include <stdexcept>
+
+namespace fs = boost::filesystem;
+
+Bench_program::Bench_program(const fs::path& database, const fs::path& data_dir)
+{
+    if (!folder.isValid())
+        throw std::runtime_error("No temporary folder for the settings.");
+    const fs::path root = folder.path().toStdString();
+    const fs::path user_dir = root / "user" / "Brenvik";
+    fs::create_directories(user_dir);
+    if (fs::is_regular_file(data_dir / "Nations.xml"))
+        fs::copy_file(data_dir / "Nations.xml", user_dir / "Nations.xml");
+    else
+        fs::ofstream(user_dir / "Nations.xml") << "<Nations/>";
+
+    settings = std::make_unique<Settings>(root / "bin", root / "user",
+                                          std::make_unique<Platform::Memory_credential_store>());
+    resources = std::make_unique<Resources>(data_dir, user_dir);
+    data_source = std::make_unique<Data_source>(database);
+    provider.settings = settings.get();
+    provider.resources = resources.get();
+    provider.data_source = data_source.get();
+}
+
+Bench_program::~Bench_program()
+{
+    // The connection closes before the data source goes, as at the program's shutdown.
+    data_source->owned_database.reset();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Application/Compiled_images.h"
+#include "Application/Service_provider.h"
+
+#include <boost/filesystem/path.hpp>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Data_source;
+class Resources;
+class Settings;
+
+// The program's services on a results database, as the dialogs reach them: default settings in a
+// temporary user folder (proxy password kept in memory), the resources with the flags of
+// data_dir, whose "Nations.xml" is copied into the user folder (an empty one when it has none),
+// and the data source on the database file. Needs a QApplication. Throws what the services throw.
+class Bench_program
+{
+public:
+    Bench_program(const boost::filesystem::path& database, const boost::filesystem::path& data_dir);
+    ~Bench_program();
+    Bench_program(const Bench_program&) = delete;
+    Bench_program& operator=(const Bench_program&) = delete;
+
+    Service_provider* context() { return &provider; }
+
+private:
+    Compiled_images images;
+    QTemporaryDir folder;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<Data_source> data_source;
+    Service_provider provider;
+};
