@@ -6,6 +6,10 @@
 #include "View/Form/Slot_guard.h"
 #include "view/form/form_about/Form_about.h"
 #include "view/form/form_options/Form_options.h"
+#include "view/form/form_races/Form_races.h"
+#include "view/form/form_select_nation/Form_select_nation.h"
+#include "view/form/form_select_races/Form_select_races.h"
+#include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include "ui_Form_main.h"
 
@@ -59,7 +63,21 @@ void Form_main::open_athlete_races(const boost::optional<Person>& athlete)
 
 void Form_main::open_nation_races(const boost::optional<Nation>& nation)
 {
-    guard_slot(this, [&] { show_not_available(ui->action_nations->text()); });
+    guard_slot(this,
+               [&]
+               {
+                   if (!form_select_nation)
+                       form_select_nation = new Form_select_nation(this, this, context);
+                   if (nation)
+                       form_select_nation->select_nation(nation->id);
+                   if (form_select_nation->exec() != QDialog::Accepted)
+                       return;
+                   Nation selected;
+                   form_select_nation->get_selected_nation(selected);
+                   Race_filter filter;
+                   form_select_nation->race_filter->get_filter(filter);
+                   show_page(std::make_unique<Form_races>(this, this, context, selected, filter));
+               });
 }
 
 void Form_main::open_event_races(const boost::optional<Event>& event)
@@ -111,7 +129,17 @@ void Form_main::on_action_events_triggered()
 
 void Form_main::on_action_races_triggered()
 {
-    guard_slot(this, [&] { show_not_available(ui->action_races->text()); });
+    guard_slot(this,
+               [&]
+               {
+                   if (!form_select_races)
+                       form_select_races = new Form_select_races(this, this, context);
+                   if (form_select_races->exec() != QDialog::Accepted)
+                       return;
+                   Race_filter filter;
+                   form_select_races->race_filter->get_filter(filter);
+                   show_page(std::make_unique<Form_races>(this, this, context, filter));
+               });
 }
 
 void Form_main::on_action_compare_athletes_triggered()
@@ -241,8 +269,12 @@ void Form_main::show_not_available(const QString& command)
 
 void Form_main::discard_cached_dialogs()
 {
-    for (QDialog** dialog : {&form_select_athlete, &form_select_nation, &form_select_event,
-                             &form_select_races, &form_select_athlete_compare, &form_select_overview})
+    delete form_select_nation;
+    form_select_nation = nullptr;
+    delete form_select_races;
+    form_select_races = nullptr;
+    for (QDialog** dialog :
+         {&form_select_athlete, &form_select_event, &form_select_athlete_compare, &form_select_overview})
     {
         delete *dialog;
         *dialog = nullptr;

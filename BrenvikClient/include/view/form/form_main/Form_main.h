@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class Form_select_nation;
+class Form_select_races;
 class QDialog;
 class QShortcut;
 class QTranslator;
@@ -97,9 +99,9 @@ private:
     // The selection dialogs, made on first use and kept until the next reload; Qt children of the
     // window, deleted by discard_cached_dialogs.
     QDialog* form_select_athlete = nullptr;
-    QDialog* form_select_nation = nullptr;
+    Form_select_nation* form_select_nation = nullptr;
     QDialog* form_select_event = nullptr;
-    QDialog* form_select_races = nullptr;
+    Form_select_races* form_select_races = nullptr;
     QDialog* form_select_athlete_compare = nullptr;
     QDialog* form_select_overview = nullptr;
     Service_provider* context;

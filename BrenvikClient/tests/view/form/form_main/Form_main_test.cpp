@@ -139,14 +139,11 @@ TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
     { return [name](Form_main& window) { window.findChild<QAction*>(name)->trigger(); }; };
     const Missing_command commands[] = {
         {"Athletes", trigger("action_athletes")},
-        {"Nations", trigger("action_nations")},
         {"Events", trigger("action_events")},
-        {"Races", trigger("action_races")},
         {"Compare", trigger("action_compare_athletes")},
         {"Overview", trigger("action_overview")},
         {"Update", trigger("action_update")},
         {"Athletes", [](Form_main& window) { window.open_athlete_races(Person()); }},
-        {"Nations", [](Form_main& window) { window.open_nation_races(Nation()); }},
         {"Events", [](Form_main& window) { window.open_event_races(Event()); }},
         {"Compare", [](Form_main& window) { window.open_compare_athletes({Person()}); }},
         {"Athlete Details", [](Form_main& window) { window.show_athlete_details(Person()); }},

@@ -1,0 +1,137 @@
+#include "Main_window_fixture.h"
+
+#include "view/form/form_races/Form_races.h"
+#include "view/form/form_select_nation/Form_select_nation.h"
+#include "view/form/form_select_races/Form_select_races.h"
+
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+namespace
+{
+
+class Race_lists : public Main_window_fixture
+{
+protected:
+    // A World Cup sprint of the default nation's athlete and a relay of a German team; Norway has
+    // a team without races.
+    void add_races()
+    {
+        auto& db = program.database;
+        db.add_team("Norway", db.default_nation_id());
+        germany = db.add_nation("GER", "Germany");
+        const int team = db.add_team("Germany", germany);
+        Brenvik::Testing::Race_row race;
+        race.event_id = db.add_event();
+        Brenvik::Testing::Entry_row entry;
+        entry.race_id = db.add_race(race);
+        entry.athlete_id = db.add_athlete("Ole", "Dahl", db.default_nation_id());
+        entry.rank = 1;
+        db.add_entry(entry);
+        race.competition_id = 5;
+        entry.race_id = db.add_race(race);
+        entry.athlete_id = db.add_athlete("Jan", "Roth", germany);
+        entry.team_id = team;
+        db.add_entry(entry);
+    }
+
+    static std::unique_ptr<Brenvik::Testing::Next_modal_dialog> press_ok()
+    {
+        return std::make_unique<Brenvik::Testing::Next_modal_dialog>(
+            [](QWidget* dialog)
+            {
+                QPushButton* ok = dialog->findChild<QPushButton*>("button_ok");
+                if (!ok)
+                {
+                    ADD_FAILURE() << dialog->metaObject()->className() << " "
+                                  << dialog->property("text").toString().toStdString();
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                    return;
+                }
+                ok->click();
+            });
+    }
+
+    static std::unique_ptr<Brenvik::Testing::Next_modal_dialog> press_escape()
+    {
+        return std::make_unique<Brenvik::Testing::Next_modal_dialog>(
+            [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    }
+
+    Form_races* shown_races() const { return qobject_cast<Form_races*>(shown_page()); }
+
+    int germany = 0;
+};
+
+TEST_F(Race_lists, RacesOpensTheListOfTheFilterAndKeepsItsDialog)
+{
+    add_races();
+    make_window();
+    {
+        const auto ok = press_ok();
+        action("action_races")->trigger();
+    }
+    ASSERT_NE(shown_races(), nullptr);
+    EXPECT_EQ(shown_races()->kind(), Race_list_kind::custom);
+    EXPECT_EQ(shown_races()->ui.table_races->model()->rowCount(), 2);
+    EXPECT_EQ(shown_races()->findChild<QToolBar*>()->actions().value(0), window->action_back);
+
+    Form_select_races* dialog = window->findChild<Form_select_races*>();
+    {
+        const auto escape = press_escape();
+        action("action_races")->trigger();
+    }
+    EXPECT_EQ(window->page_count(), 1);
+    EXPECT_EQ(window->findChildren<Form_select_races*>(), QList<Form_select_races*>{dialog});
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// The dialog lists Germany first; the preselection chooses Norway, and the dialog keeps it.
+TEST_F(Race_lists, NationsOpenTheListOfTheNationChosen)
+{
+    add_races();
+    make_window();
+    {
+        const auto ok = press_ok();
+        action("action_nations")->trigger();
+    }
+    ASSERT_NE(shown_races(), nullptr);
+    ASSERT_TRUE(shown_races()->nation);
+    EXPECT_EQ(shown_races()->nation->code, "GER");
+    EXPECT_EQ(shown_races()->ui.table_races->model()->rowCount(), 1);
+
+    Nation norway;
+    norway.id = program.database.default_nation_id();
+    for (int run = 0; run < 2; ++run)
+    {
+        const auto ok = press_ok();
+        if (run == 0)
+            window->open_nation_races(norway);
+        else
+            action("action_nations")->trigger();
+        ASSERT_NE(shown_races(), nullptr);
+        EXPECT_EQ(shown_races()->nation->code, "NOR");
+        EXPECT_EQ(shown_races()->ui.table_races->model()->rowCount(), 0);
+    }
+    EXPECT_EQ(window->page_count(), 3);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Race_lists, AFailedQueryShowsTheErrorAndAddsNoPage)
+{
+    add_races();
+    make_window();
+    program.database.execute("PRAGMA foreign_keys = OFF");
+    program.database.execute("DROP TABLE Distance");
+    {
+        const auto ok = press_ok();
+        action("action_races")->trigger();
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("no such table: Distance")) << errors[0].toStdString();
+    EXPECT_EQ(window->page_count(), 0);
+    EXPECT_EQ(window->findChild<Form_races*>(), nullptr);
+}
+
+} // namespace

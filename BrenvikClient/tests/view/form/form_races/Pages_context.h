@@ -1,0 +1,61 @@
+#pragma once
+
+// A program context over a small results database: settings and resources on a temporary
+// folder and a data source opened on the fixture's file when first asked for, so that rows added
+// to the fixture before that are what the pages read.
+
+#include "Application/Compiled_images.h"
+#include "Application/Data_source.h"
+#include "Application/Resources.h"
+#include "Application/Service_provider.h"
+#include "Application/Settings.h"
+#include "Platform/Memory_credential_store.h"
+
+#include <Brenvik/Testing/Fixture_database.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Pages_context
+{
+public:
+    Pages_context()
+    {
+        const QString root = folder.path();
+        QDir(root).mkpath("user/Brenvik");
+        QDir(root).mkpath("data");
+        QFile nations(root + "/user/Brenvik/Nations.xml");
+        nations.open(QIODevice::WriteOnly);
+        nations.write("<Nations/>");
+        nations.close();
+        const boost::filesystem::path base = root.toStdString();
+        settings = std::make_unique<Settings>(base / "bin", base / "user",
+                                              std::make_unique<Platform::Memory_credential_store>());
+        resources = std::make_unique<Resources>(base / "data", base / "user" / "Brenvik");
+        provider.settings = settings.get();
+        provider.resources = resources.get();
+    }
+
+    Service_provider* context()
+    {
+        if (!data_source)
+        {
+            data_source = std::make_unique<Data_source>(fixture.path());
+            provider.data_source = data_source.get();
+        }
+        return &provider;
+    }
+
+    Brenvik::Testing::Fixture_database fixture;
+
+private:
+    Compiled_images images;
+    QTemporaryDir folder;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<Data_source> data_source;
+    Service_provider provider;
+};
