@@ -20,11 +20,11 @@ QModelIndex to_source(const QModelIndex& index)
 
 ViewRowHighlightHelper::ViewRowHighlightHelper(QObject* parent, QTableView* view, int column, int role,
                                                const QString& default_value)
-    : QObject(parent), view(view), column(column), role(role), default_value(default_value),
-      query_modifiers(&QGuiApplication::queryKeyboardModifiers)
+    : QObject(parent), view(view), viewport(view->viewport()), column(column), role(role),
+      default_value(default_value), query_modifiers(&QGuiApplication::queryKeyboardModifiers)
 {
     view->installEventFilter(this);
-    view->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
     connect(view, &QAbstractItemView::clicked, this, &ViewRowHighlightHelper::on_view_clicked);
 }
 
@@ -33,8 +33,9 @@ ViewRowHighlightHelper::~ViewRowHighlightHelper() = default;
 bool ViewRowHighlightHelper::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == view->viewport() &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease))
+    // The view may be half destroyed here (its children go after its own destructor ran), so
+    // only pointers are compared.
+    if (watched == viewport && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease))
         mouse_modifiers = static_cast<const QMouseEvent*>(event)->modifiers();
     if (watched != view || (type != QEvent::KeyPress && type != QEvent::KeyRelease) ||
         static_cast<const QKeyEvent*>(event)->key() != Qt::Key_Alt)

@@ -9,6 +9,7 @@
 
 class QModelIndex;
 class QTableView;
+class QWidget;
 
 // Highlights, through the view's ItemDelegate, every row whose source cell in `column` holds
 // highlight_value under `role`. Tapping Alt alone toggles the value between empty and
@@ -36,7 +37,8 @@ public slots:
 
 public:
     QTableView* view;
-    int column; // source-model column
+    QWidget* viewport; // the view's viewport at construction; compared only, never called
+    int column;        // source-model column
     int role;
     QString default_value;
     bool alt_clicked = false;

@@ -453,6 +453,15 @@ TEST_F(Row_highlight, a_delegate_of_another_class_is_left_alone)
     EXPECT_TRUE(delegate.highlighted_rows.empty());
 }
 
+// As on a page, whose table is made (and so deleted) before the helpers that watch it.
+TEST(Row_highlight_lifetime, a_view_deleted_before_its_helper_goes_quietly)
+{
+    QWidget page;
+    auto* view = new QTableView(&page);
+    new ViewRowHighlightHelper(&page, view, 0, Qt::DisplayRole, "GER");
+    delete view;
+}
+
 TEST(Selection_keeper, selected_rows_stay_selected_across_a_column_refilter)
 {
     struct Column_proxy : QSortFilterProxyModel

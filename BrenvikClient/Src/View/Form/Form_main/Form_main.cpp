@@ -1,12 +1,17 @@
 #include "view/form/form_main/Form_main.h"
 
 #include "Application/Application.h"
+#include "Application/Data_source.h"
 #include "View/Form/Form_main/Athletes_model.h"
 #include "View/Form/Form_main/Page_history.h"
 #include "View/Form/Slot_guard.h"
 #include "view/form/form_about/Form_about.h"
+#include "view/form/form_athlete_details/Form_athlete_details.h"
 #include "view/form/form_options/Form_options.h"
+#include "view/form/form_race_details/Form_race_details.h"
 #include "view/form/form_races/Form_races.h"
+#include "view/form/form_select_athlete/Form_select_athlete.h"
+#include "view/form/form_select_event/Form_select_event.h"
 #include "view/form/form_select_nation/Form_select_nation.h"
 #include "view/form/form_select_races/Form_select_races.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
@@ -58,7 +63,26 @@ int Form_main::page_count() const
 
 void Form_main::open_athlete_races(const boost::optional<Person>& athlete)
 {
-    guard_slot(this, [&] { show_not_available(ui->action_athletes->text()); });
+    guard_slot(this,
+               [&]
+               {
+                   if (!form_select_athlete)
+                   {
+                       QStandardItemModel* model = build_athletes_model(this, context);
+                       form_select_athlete = new Form_select_athlete(this, this, context, &all_athletes, model);
+                       connect(form_select_athlete, &Form_select_athlete::athlete_details_requested, this,
+                               &Form_main::show_athlete_details);
+                   }
+                   if (athlete)
+                       form_select_athlete->select_athlete(*athlete);
+                   if (form_select_athlete->exec() != QDialog::Accepted)
+                       return;
+                   Person selected;
+                   form_select_athlete->get_selected_athlete(selected);
+                   Race_filter filter;
+                   form_select_athlete->race_filter->get_filter(filter);
+                   show_page(std::make_unique<Form_races>(this, this, context, selected, filter));
+               });
 }
 
 void Form_main::open_nation_races(const boost::optional<Nation>& nation)
@@ -82,7 +106,21 @@ void Form_main::open_nation_races(const boost::optional<Nation>& nation)
 
 void Form_main::open_event_races(const boost::optional<Event>& event)
 {
-    guard_slot(this, [&] { show_not_available(ui->action_events->text()); });
+    guard_slot(this,
+               [&]
+               {
+                   if (!form_select_event)
+                       form_select_event = new Form_select_event(this, this, context);
+                   if (event)
+                       form_select_event->select_event(*event);
+                   if (form_select_event->exec() != QDialog::Accepted)
+                       return;
+                   Event selected;
+                   form_select_event->get_selected_event(selected);
+                   Race_filter filter;
+                   form_select_event->get_race_filter(filter);
+                   show_page(std::make_unique<Form_races>(this, this, context, selected, filter));
+               });
 }
 
 void Form_main::open_compare_athletes(const std::vector<Person>& athletes)
@@ -92,12 +130,17 @@ void Form_main::open_compare_athletes(const std::vector<Person>& athletes)
 
 void Form_main::show_athlete_details(const Person& athlete)
 {
-    guard_slot(this, [&] { show_not_available(tr("Athlete Details")); });
+    guard_slot(this,
+               [&]
+               {
+                   Form_athlete_details dialog(this, this, context, athlete);
+                   dialog.exec();
+               });
 }
 
 void Form_main::open_race_details(const Race& race)
 {
-    guard_slot(this, [&] { show_not_available(tr("Race Details")); });
+    guard_slot(this, [&] { show_page(std::make_unique<Form_race_details>(this, this, context, race)); });
 }
 
 void Form_main::open_race_analysis(const Race& race, const Race_details& details)
@@ -267,16 +310,21 @@ void Form_main::show_not_available(const QString& command)
     QMessageBox::information(this, windowTitle(), tr("%1: not available yet.").arg(name));
 }
 
+namespace
+{
+template <typename Dialog> void discard(Dialog*& dialog)
+{
+    delete dialog;
+    dialog = nullptr;
+}
+} // namespace
+
 void Form_main::discard_cached_dialogs()
 {
-    delete form_select_nation;
-    form_select_nation = nullptr;
-    delete form_select_races;
-    form_select_races = nullptr;
-    for (QDialog** dialog :
-         {&form_select_athlete, &form_select_event, &form_select_athlete_compare, &form_select_overview})
-    {
-        delete *dialog;
-        *dialog = nullptr;
-    }
+    discard(form_select_athlete);
+    discard(form_select_nation);
+    discard(form_select_event);
+    discard(form_select_races);
+    discard(form_select_athlete_compare);
+    discard(form_select_overview);
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class Form_select_athlete;
+class Form_select_event;
 class Form_select_nation;
 class Form_select_races;
 class QDialog;
@@ -98,9 +100,9 @@ private:
     std::unique_ptr<Page_history> history;
     // The selection dialogs, made on first use and kept until the next reload; Qt children of the
     // window, deleted by discard_cached_dialogs.
-    QDialog* form_select_athlete = nullptr;
+    Form_select_athlete* form_select_athlete = nullptr;
     Form_select_nation* form_select_nation = nullptr;
-    QDialog* form_select_event = nullptr;
+    Form_select_event* form_select_event = nullptr;
     Form_select_races* form_select_races = nullptr;
     QDialog* form_select_athlete_compare = nullptr;
     QDialog* form_select_overview = nullptr;

@@ -27,6 +27,7 @@ protected:
         Brenvik::Testing::Entry_row entry;
         entry.race_id = db.add_race(race);
         entry.athlete_id = db.add_athlete("Ole", "Dahl", db.default_nation_id());
+        dahl = entry.athlete_id;
         entry.rank = 1;
         db.add_entry(entry);
         race.competition_id = 5;
@@ -62,6 +63,7 @@ protected:
     Form_races* shown_races() const { return qobject_cast<Form_races*>(shown_page()); }
 
     int germany = 0;
+    int dahl = 0;
 };
 
 TEST_F(Race_lists, RacesOpensTheListOfTheFilterAndKeepsItsDialog)
@@ -115,6 +117,29 @@ TEST_F(Race_lists, NationsOpenTheListOfTheNationChosen)
         EXPECT_EQ(shown_races()->ui.table_races->model()->rowCount(), 0);
     }
     EXPECT_EQ(window->page_count(), 3);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Race_lists, AthletesAndEventsOpenTheListsOfTheirChoice)
+{
+    add_races();
+    make_window();
+    Person athlete;
+    athlete.id = dahl;
+    {
+        const auto ok = press_ok();
+        window->open_athlete_races(athlete);
+    }
+    ASSERT_NE(shown_races(), nullptr);
+    ASSERT_TRUE(shown_races()->athlete);
+    EXPECT_EQ(shown_races()->athlete->id, dahl);
+    EXPECT_EQ(shown_races()->kind(), Race_list_kind::athlete);
+    {
+        const auto ok = press_ok();
+        action("action_events")->trigger();
+    }
+    EXPECT_EQ(shown_races()->kind(), Race_list_kind::event);
+    EXPECT_EQ(window->page_count(), 2);
     EXPECT_TRUE(errors.isEmpty());
 }
 

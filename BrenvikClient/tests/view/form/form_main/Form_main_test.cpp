@@ -138,16 +138,10 @@ TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
     const auto trigger = [](const char* name)
     { return [name](Form_main& window) { window.findChild<QAction*>(name)->trigger(); }; };
     const Missing_command commands[] = {
-        {"Athletes", trigger("action_athletes")},
-        {"Events", trigger("action_events")},
         {"Compare", trigger("action_compare_athletes")},
         {"Overview", trigger("action_overview")},
         {"Update", trigger("action_update")},
-        {"Athletes", [](Form_main& window) { window.open_athlete_races(Person()); }},
-        {"Events", [](Form_main& window) { window.open_event_races(Event()); }},
         {"Compare", [](Form_main& window) { window.open_compare_athletes({Person()}); }},
-        {"Athlete Details", [](Form_main& window) { window.show_athlete_details(Person()); }},
-        {"Race Details", [](Form_main& window) { window.open_race_details(Race()); }},
         {"Race Analysis", [](Form_main& window) { window.open_race_analysis(Race(), Race_details()); }},
     };
     make_window();
