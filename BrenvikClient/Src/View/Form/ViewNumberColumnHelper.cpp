@@ -1,6 +1,6 @@
 #include "View/Form/ViewNumberColumnHelper.h"
 
-#include "View/Cell_items.h"
+#include "View/Cells/Cell_items.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

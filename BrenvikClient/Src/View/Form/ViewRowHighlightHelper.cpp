@@ -1,6 +1,6 @@
 #include "View/Form/ViewRowHighlightHelper.h"
 
-#include "View/ItemDelegate.h"
+#include "View/Base/ItemDelegate.h"
 
 #include <QAbstractProxyModel>
 #include <QGuiApplication>

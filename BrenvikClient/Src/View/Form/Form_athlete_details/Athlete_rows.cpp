@@ -1,8 +1,8 @@
 #include "View/Form/Form_athlete_details/Athlete_rows.h"
 
 #include "Application/Application.h"
+#include "View/Base/Value_formatters.h"
 #include "View/Form/Form_athlete_details/Athlete_age.h"
-#include "View/Value_formatters.h"
 
 #include <QCoreApplication>
 

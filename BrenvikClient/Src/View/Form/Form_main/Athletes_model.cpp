@@ -2,8 +2,8 @@
 
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
-#include "View/Cell_builders.h"
-#include "View/Columns.h"
+#include "View/Cells/Cell_builders.h"
+#include "View/Cells/Columns.h"
 
 #include <QPointer>
 #include <QStandardItemModel>

@@ -4,8 +4,8 @@
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
+#include "View/Base/ItemDelegate.h"
 #include "View/Form/Slot_guard.h"
-#include "View/ItemDelegate.h"
 #include "view/form/Page_host.h"
 
 #include "ui_Form_options.h"

@@ -1,6 +1,6 @@
 #include "View/Form/Form_overview/Overview_proxy.h"
 
-#include "View/Cell_items.h"
+#include "View/Cells/Cell_items.h"
 
 #include <algorithm>
 

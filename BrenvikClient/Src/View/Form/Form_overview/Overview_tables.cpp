@@ -3,14 +3,14 @@
 #include "view/form/form_overview/Form_overview.h"
 
 #include "Application/Colours.h"
-#include "View/Cell_builders.h"
-#include "View/Cell_items.h"
-#include "View/Columns.h"
+#include "View/Cells/Cell_builders.h"
+#include "View/Cells/Cell_items.h"
+#include "View/Cells/Columns.h"
 #include "View/Form/Form_overview/Overview_proxy.h"
 #include "View/Form/Form_overview/Overview_tooltips.h"
 #include "View/Form/ViewNumberColumnHelper.h"
 #include "View/Form/ViewRowHighlightHelper.h"
-#include "View/ItemDelegate.h"
+#include "View/Base/ItemDelegate.h"
 
 #include <BrenvikLib/Scoring_rules.h>
 

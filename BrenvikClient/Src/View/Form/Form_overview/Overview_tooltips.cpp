@@ -1,7 +1,7 @@
 #include "View/Form/Form_overview/Overview_tooltips.h"
 
-#include "View/Cell_items.h"
-#include "View/Row_tooltips.h"
+#include "View/Cells/Cell_items.h"
+#include "View/Tooltips/Row_tooltips.h"
 
 QString overview_cell_tooltip(const Overview_column& column, const Season_total& total,
                               const std::vector<Season_race>& races,

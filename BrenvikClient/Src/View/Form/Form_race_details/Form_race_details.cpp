@@ -2,9 +2,9 @@
 
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
+#include "View/Base/Toolbar_actions.h"
 #include "View/Form/Slot_guard.h"
-#include "View/RaceDetailsViewHelper.h"
-#include "View/Toolbar_actions.h"
+#include "View/Race_tables/RaceDetailsViewHelper.h"
 #include "view/form/Page_host.h"
 
 #include <QAction>

@@ -2,11 +2,11 @@
 
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
-#include "View/Action_tooltips.h"
+#include "View/Base/Table_export.h"
+#include "View/Base/Toolbar_actions.h"
 #include "View/Form/Slot_guard.h"
-#include "View/RacesViewHelper.h"
-#include "View/Table_export.h"
-#include "View/Toolbar_actions.h"
+#include "View/Race_tables/RacesViewHelper.h"
+#include "View/Tooltips/Action_tooltips.h"
 #include "view/form/Page_host.h"
 
 #include <BrenvikLib/Race_queries.h>

@@ -6,10 +6,10 @@
 #include "Application/Application.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
+#include "View/Base/Value_formatters.h"
 #include "View/Form/Form_races/Race_list_board_widgets.h"
-#include "View/Race_tooltips.h"
-#include "View/Tooltip_layout.h"
-#include "View/Value_formatters.h"
+#include "View/Tooltips/Race_tooltips.h"
+#include "View/Tooltips/Tooltip_layout.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "View/Form/Form_races/Race_list_board.h"
 
 #include "Application/Colours.h"
-#include "View/Value_formatters.h"
+#include "View/Base/Value_formatters.h"
 
 #include <BrenvikLib/Statistics_records.h>
 

@@ -1,6 +1,6 @@
 #include "View/Form/Form_races/Race_list_board_widgets.h"
 
-#include "View/Row_tooltips.h"
+#include "View/Tooltips/Row_tooltips.h"
 
 #include <BrenvikLib/Statistics_records.h>
 

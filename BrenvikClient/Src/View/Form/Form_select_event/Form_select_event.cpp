@@ -2,17 +2,16 @@
 
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
-#include "View/Cell_builders.h"
-#include "View/Cell_items.h"
-#include "View/Columns.h"
+#include "View/Base/ItemDelegate.h"
+#include "View/Base/Widget_helpers.h"
+#include "View/Cells/Cell_builders.h"
+#include "View/Cells/Cell_items.h"
+#include "View/Cells/Columns.h"
 #include "View/Form/CheckboxSelectHelper.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
 #include "view/form/form_main/Form_main.h"
 #include "View/Form/Slot_guard.h"
-#include "View/ItemDelegate.h"
-#include "View/Widget_helpers.h"
-#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <BrenvikLib/Race_queries.h>

@@ -1,6 +1,6 @@
 #include "View/Form/Form_select_nation/Nation_search.h"
 
-#include "View/Race_tooltips.h"
+#include "View/Tooltips/Race_tooltips.h"
 
 bool nation_matches(const Nation& nation, const QString& substring)
 {

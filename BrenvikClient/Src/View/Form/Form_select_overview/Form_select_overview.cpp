@@ -2,10 +2,10 @@
 
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
+#include "View/Base/Widget_helpers.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
 #include "view/form/form_main/Form_main.h"
-#include "View/Widget_helpers.h"
 
 #include <BrenvikLib/Record_types.h>
 

@@ -1,8 +1,8 @@
 #include "view/form/form_select_races/Form_select_races.h"
 
+#include "View/Base/Widget_helpers.h"
 #include "View/Form/Screenshot_action.h"
 #include "view/form/form_main/Form_main.h"
-#include "View/Widget_helpers.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 Form_select_races::Form_select_races(QWidget* parent, Form_main* main, Service_provider* provider)

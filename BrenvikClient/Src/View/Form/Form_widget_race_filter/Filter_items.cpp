@@ -1,7 +1,7 @@
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 
 #include "Application/Application.h"
-#include "View/Value_formatters.h"
+#include "View/Base/Value_formatters.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,10 +3,10 @@
 #include "Application/Data_source.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
+#include "View/Base/ItemDelegate.h"
+#include "View/Base/Widget_helpers.h"
 #include "View/Form/CheckboxSelectHelper.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
-#include "View/ItemDelegate.h"
-#include "View/Widget_helpers.h"
 
 #include <QButtonGroup>
 

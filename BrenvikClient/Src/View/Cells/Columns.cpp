@@ -1,0 +1,272 @@
+#include "View/Cells/Columns.h"
+
+#include "Application/Resources.h"
+#include "Application/Service_provider.h"
+#include "View/Tooltips/Race_tooltips.h"
+#include "View/Tooltips/Tooltip_layout.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace
+{
+// A header with a translated text and an empty tooltip.
+void add_plain_column(QStandardItemModel* model, int& column, const char* text)
+{
+    add_header_item(model, column, translate_ui(text), QString(), boost::none);
+}
+
+// A header with a translated text and a plain translated tooltip.
+void add_explained_column(QStandardItemModel* model, int& column, const char* text, const char* tooltip)
+{
+    add_header_item(model, column, translate_ui(text), translate_ui(tooltip), boost::none);
+}
+
+// A header with a translated text and no tooltip at all.
+void add_record_column(QStandardItemModel* model, int& column, const char* text)
+{
+    add_header_item(model, column, translate_ui(text), boost::none, boost::none);
+}
+
+QString shooting_text(int position)
+{
+    switch (position)
+    {
+    case 1:
+        return translate_ui("P");
+    case 2:
+        return translate_ui("S");
+    case 4:
+        return translate_ui("T");
+    default:
+        return QStringLiteral("***");
+    }
+}
+
+void add_time_kind_column(QStandardItemModel* model, int& column, const char* text, const char* title,
+                          int loop)
+{
+    add_header_item(model, column, translate_ui(text), time_column_tooltip(translate_ui(title), loop),
+                    boost::none);
+}
+} // namespace
+
+void add_header_item(QStandardItemModel* model, int& column, const QString& text,
+                     const boost::optional<QString>& tooltip, const boost::optional<QIcon>& icon)
+{
+    auto* item = new QStandardItem();
+    if (icon)
+        item->setIcon(*icon);
+    item->setText(text);
+    if (tooltip)
+        item->setToolTip(*tooltip);
+    model->setHorizontalHeaderItem(column, item);
+    ++column;
+}
+
+void add_class_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Class");
+}
+void add_bib_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Bib");
+}
+void add_competition_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Competition");
+}
+void add_distance_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Distance");
+}
+void add_date_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Date");
+}
+void add_event_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Event");
+}
+void add_gender_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Gender");
+}
+void add_name_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Name");
+}
+void add_nation_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Nation");
+}
+void add_birthdate_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Birthdate");
+}
+void add_given_name_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Given Name");
+}
+void add_family_name_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Family Name");
+}
+void add_place_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Place");
+}
+void add_rank_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Rank");
+}
+void add_team_name_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Team Name");
+}
+void add_team_nation_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Team Nation");
+}
+void add_time_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Time");
+}
+void add_time_gap_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Time Gap");
+}
+void add_start_time_gap_column(QStandardItemModel* model, int& column)
+{
+    add_plain_column(model, column, "Start Time Gap");
+}
+
+void add_score_type_column(QStandardItemModel* model, int& column, const Score_type& score_type)
+{
+    add_header_item(model, column, translate_name("Score_type_code", score_type.code),
+                    score_type_tooltip(score_type), boost::none);
+}
+
+void add_race_column(QStandardItemModel* model, int& column, const Race& race, Service_provider* context)
+{
+    add_header_item(model, column, translate_name("Competition_code", race.competition.code),
+                    race_tooltip(race), context->resources->flag_icon(race.event.place.nation.code));
+}
+
+void add_rank_counter_column(QStandardItemModel* model, int& column, int bound)
+{
+    QString text;
+    if (bound == -1)
+        text = translate_ui("R");
+    else if (bound < 0)
+        text = translate_ui("PA");
+    else
+        text = translate_ui("R%1").arg(bound);
+    add_header_item(model, column, text, rank_counter_tooltip(bound), boost::none);
+}
+
+void add_shooting_column(QStandardItemModel* model, int& column, int position)
+{
+    add_header_item(model, column, shooting_text(position), QString(), boost::none);
+}
+
+void add_shooting_percent_column(QStandardItemModel* model, int& column, int position)
+{
+    QString text = QStringLiteral("***");
+    if (position == 1)
+        text = translate_ui("P, %");
+    else if (position == 2)
+        text = translate_ui("S, %");
+    else if (position == 4)
+        text = translate_ui("T, %");
+    add_header_item(model, column, text, shooting_percent_tooltip(position), boost::none);
+}
+
+void add_cumulative_time_column(QStandardItemModel* model, int& column, int loop)
+{
+    add_time_kind_column(model, column, "Cm Time", "Cumulative Time", loop);
+}
+void add_loop_time_column(QStandardItemModel* model, int& column, int loop)
+{
+    add_time_kind_column(model, column, "Lp Time", "Loop Time", loop);
+}
+void add_course_time_column(QStandardItemModel* model, int& column, int loop)
+{
+    add_time_kind_column(model, column, "Cs Time", "Course Time", loop);
+}
+void add_range_time_column(QStandardItemModel* model, int& column, int loop)
+{
+    add_time_kind_column(model, column, "Rg Time", "Range Time", loop);
+}
+void add_shooting_time_column(QStandardItemModel* model, int& column, int loop)
+{
+    add_time_kind_column(model, column, "Sh Time", "Shooting Time", loop);
+}
+
+void add_loop_shooting_column(QStandardItemModel* model, int& column, int position, int loop)
+{
+    add_header_item(model, column, shooting_text(position), shooting_column_tooltip(loop), boost::none);
+}
+
+void add_number_column(QStandardItemModel* model, int& column)
+{
+    add_header_item(model, column, QString(), boost::none, QIcon(QStringLiteral(":/Images/Images/gear.png")));
+}
+
+void add_record_season_column(QStandardItemModel* model, int& column)
+{
+    add_record_column(model, column, "Season");
+}
+void add_record_rank_column(QStandardItemModel* model, int& column)
+{
+    add_record_column(model, column, "Rank");
+}
+void add_record_points_column(QStandardItemModel* model, int& column)
+{
+    add_record_column(model, column, "Points");
+}
+void add_record_races_column(QStandardItemModel* model, int& column)
+{
+    add_record_column(model, column, "Races");
+}
+
+void add_update_status_column(QStandardItemModel* model, int& column)
+{
+    add_explained_column(model, column, "St", "Status");
+}
+void add_update_number_column(QStandardItemModel* model, int& column)
+{
+    add_explained_column(model, column, "No.", "Number");
+}
+void add_update_description_column(QStandardItemModel* model, int& column)
+{
+    add_explained_column(model, column, "Description", "Description");
+}
+void add_show_on_chart_column(QStandardItemModel* model, int& column)
+{
+    add_explained_column(model, column, "On", "Show On Chart");
+}
+
+void resize_columns_to_contents(QTableView* view)
+{
+    // What QTableView::resizeColumnsToContents does, with each column's contents measured once.
+    QHeaderView* header = view->horizontalHeader();
+    // sizeHintForColumn is public in QAbstractItemView (QTableView narrows its access).
+    const QAbstractItemView* item_view = view;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i)
+    {
+        if (header->isSectionHidden(i))
+            continue;
+        const int fitted = std::max(header->sectionSizeHint(i), item_view->sizeHintForColumn(i));
+        const int clamped = std::clamp(fitted, header->minimumSectionSize(), header->maximumSectionSize());
+        const bool sort_column = i == header->sortIndicatorSection();
+        header->resizeSection(i, sort_column ? clamped : std::max(clamped, fitted + margin + 14));
+    }
+}
