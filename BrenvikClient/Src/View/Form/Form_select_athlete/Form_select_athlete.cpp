@@ -8,6 +8,7 @@
 #include "View/Columns.h"
 #include "View/Form/Form_select_athlete/TableAthletesProxyModel.h"
 #include "View/Form/Screenshot_action.h"
+#include "view/form/form_main/Form_main.h"
 #include "View/Form/Slot_guard.h"
 #include "View/ItemDelegate.h"
 #include "View/Toolbar_actions.h"

@@ -8,6 +8,7 @@
 #include "View/Form/CheckboxSelectHelper.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
+#include "view/form/form_main/Form_main.h"
 #include "View/Form/Slot_guard.h"
 #include "View/ItemDelegate.h"
 #include "View/Widget_helpers.h"
