@@ -6,3 +6,10 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Src/View/Form/Form_compare_athletes/Superiority.h
     Src/View/Form/Form_compare_athletes/Superiority.cpp
 )
+list(APPEND BRENVIK_CLIENT_SOURCES
+    Src/View/Form/Form_select_athlete_compare/Compare_selection.h
+    Src/View/Form/Form_select_athlete_compare/Compare_selection.cpp
+    Src/View/Form/Form_select_athlete_compare/Form_select_athlete_compare.ui
+    include/view/form/form_select_athlete_compare/Form_select_athlete_compare.h
+    Src/View/Form/Form_select_athlete_compare/Form_select_athlete_compare.cpp
+)
