@@ -11,6 +11,7 @@
 class QDialog;
 class QShortcut;
 class QTranslator;
+class Form_select_athlete_compare;
 class Page_history;
 struct Service_provider;
 
@@ -100,7 +101,7 @@ private:
     QDialog* form_select_nation = nullptr;
     QDialog* form_select_event = nullptr;
     QDialog* form_select_races = nullptr;
-    QDialog* form_select_athlete_compare = nullptr;
+    Form_select_athlete_compare* form_select_athlete_compare = nullptr;
     QDialog* form_select_overview = nullptr;
     Service_provider* context;
     QShortcut* shortcut_back = nullptr;
