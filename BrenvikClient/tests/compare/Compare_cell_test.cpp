@@ -1,7 +1,7 @@
 #include "View/Form/Form_compare_athletes/Compare_cell.h"
 
-#include <BrenvikLib/Ids.h>
 #include <Brenvik/Testing/Fixture_database.h>
+#include <BrenvikLib/Ids.h>
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace
 {
 
-using boost::posix_time::seconds;
 using boost::posix_time::minutes;
+using boost::posix_time::seconds;
 
 struct Texts_case
 {
@@ -21,7 +21,10 @@ struct Texts_case
     Compare_cell_texts expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const Texts_case& texts) { return out << texts.name; }
+std::ostream& operator<<(std::ostream& out, const Texts_case& texts)
+{
+    return out << texts.name;
+}
 
 Compare_cell relay_cell()
 {
@@ -64,7 +67,8 @@ TEST_P(Cell_texts, formats_every_figure)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Cell_texts,
     ::testing::Values(Texts_case{"relay", relay_cell(), {"2", "1+3", "4", "20:05.0", "1:02.0", "18:00.0"}},
-                      Texts_case{"status_without_extra_rounds", individual_cell(), {"DNF", "2", "", "", "", "45.0"}},
+                      Texts_case{
+                          "status_without_extra_rounds", individual_cell(), {"DNF", "2", "", "", "", "45.0"}},
                       Texts_case{"no_result", Compare_cell(), {}}),
     [](const auto& info) { return info.param.name; });
 
@@ -131,14 +135,15 @@ protected:
         return fixture.add_entry(row);
     }
 
-    void add_loop(int entry_id, int number, boost::posix_time::time_duration time, boost::optional<int> misses)
+    void add_loop(int entry_id, int number, boost::posix_time::time_duration time,
+                  boost::optional<int> misses)
     {
         Brenvik::Testing::Loop_row loop;
         loop.number = number;
         loop.loop_time = time;
         loop.course_time = time - seconds(40);
-        loop.shooting_time = misses ? boost::optional<boost::posix_time::time_duration>(seconds(30))
-                                    : boost::none;
+        loop.shooting_time =
+            misses ? boost::optional<boost::posix_time::time_duration>(seconds(30)) : boost::none;
         loop.misses = misses;
         fixture.add_loop(entry_id, loop);
     }
@@ -153,7 +158,8 @@ protected:
 
 TEST_F(Compute_cells, fill_each_race_and_athlete)
 {
-    const Compare_cells cells = compute_compare_cells(fixture.database(), {sprint, relay, other}, {first, second});
+    const Compare_cells cells =
+        compute_compare_cells(fixture.database(), {sprint, relay, other}, {first, second});
     ASSERT_EQ(cells.size(), 3u);
     ASSERT_EQ(cells[0].size(), 2u);
 

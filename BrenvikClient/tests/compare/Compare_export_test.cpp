@@ -32,9 +32,11 @@ class Compare_export_test : public ::testing::Test, public Compare_page_fixture
 protected:
     Compare_export_test()
     {
-        environment_.create_application = [this] {
-            return std::make_unique<Spreadsheet::Excel_application>(std::make_unique<Spreadsheet::Desktop_publisher>(
-                root.path(), [this](const QString& file) { opened << file; }));
+        environment_.create_application = [this]
+        {
+            return std::make_unique<Spreadsheet::Excel_application>(
+                std::make_unique<Spreadsheet::Desktop_publisher>(root.path(), [this](const QString& file)
+                                                                 { opened << file; }));
         };
         environment_.report_failure = [this](QWidget*, const QString& text) { reports << text; };
     }
@@ -96,7 +98,8 @@ TEST_F(Compare_export_test, statuses_as_text_and_empty_cells_keep_their_colour)
         std::vector<Spreadsheet::Workbook>* kept;
         void publish(const Spreadsheet::Workbook& workbook) override { kept->push_back(workbook); }
     };
-    environment_.create_application = [&] {
+    environment_.create_application = [&]
+    {
         auto publisher = std::make_unique<Keeping>();
         publisher->kept = &published;
         return std::make_unique<Spreadsheet::Excel_application>(std::move(publisher));

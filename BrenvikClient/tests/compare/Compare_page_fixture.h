@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Compare_context.h"
 #include "../main_window/Recording_host.h"
+#include "Compare_context.h"
 
 #include "view/form/form_compare_athletes/Form_compare_athletes.h"
 

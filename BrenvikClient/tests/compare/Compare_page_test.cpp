@@ -39,8 +39,8 @@ protected:
 
     void select_row(int row)
     {
-        page->ui.table_compare->selectionModel()->select(page->proxy->index(row, 0),
-                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        page->ui.table_compare->selectionModel()->select(
+            page->proxy->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     std::unique_ptr<Form_compare_athletes> page;
@@ -86,9 +86,8 @@ TEST_F(Compare_page_test, show_modes_change_widths_and_header_flags)
 {
     QTableView* view = page->ui.table_compare;
     const int height = view->rowHeight(0);
-    const auto cell_width = [&] {
-        return page->delegate->sizeHint(QStyleOptionViewItem(), page->proxy->index(0, 4)).width();
-    };
+    const auto cell_width = [&]
+    { return page->delegate->sizeHint(QStyleOptionViewItem(), page->proxy->index(0, 4)).width(); };
     EXPECT_EQ(cell_width(), 3 * height);
     const int all_width = view->columnWidth(4);
     EXPECT_FALSE(page->model->horizontalHeaderItem(4)->icon().isNull());

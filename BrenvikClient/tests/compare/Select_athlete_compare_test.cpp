@@ -24,9 +24,11 @@ protected:
         auto& fixture = environment.fixture;
         const int norway = fixture.default_nation_id();
         const int sweden = fixture.add_nation("SWE", "Sweden");
-        men = {fixture.add_athlete("Anton", "Smirnov", norway, 1), fixture.add_athlete("Kasmir", "Lund", sweden, 1),
+        men = {fixture.add_athlete("Anton", "Smirnov", norway, 1),
+               fixture.add_athlete("Kasmir", "Lund", sweden, 1),
                fixture.add_athlete("Benedikt", "Doll", norway, 1)};
-        women = {fixture.add_athlete("Ingrid", "Smistad", norway, 2), fixture.add_athlete("Hanna", "Berg", sweden, 2)};
+        women = {fixture.add_athlete("Ingrid", "Smistad", norway, 2),
+                 fixture.add_athlete("Hanna", "Berg", sweden, 2)};
         environment.add_seasons({2013, 2014});
         model = build_athletes_model(nullptr, environment.context());
         dialog = std::make_unique<Form_select_athlete_compare>(nullptr, nullptr, environment.context(),
@@ -39,10 +41,7 @@ protected:
         destroy_athletes_model();
     }
 
-    void select_all_shown()
-    {
-        dialog->ui.table_athletes->selectAll();
-    }
+    void select_all_shown() { dialog->ui.table_athletes->selectAll(); }
 
     void add_all_shown()
     {
@@ -63,10 +62,7 @@ protected:
     // The order in which selecting the whole table adds them: Doll, Lund, Smirnov.
     std::vector<int> men_by_family_name() const { return {men[2], men[1], men[0]}; }
 
-    void choose_gender(int id)
-    {
-        dialog->gender_group->button(id)->click();
-    }
+    void choose_gender(int id) { dialog->gender_group->button(id)->click(); }
 
     int mode() const
     {

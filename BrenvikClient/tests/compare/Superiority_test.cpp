@@ -26,7 +26,10 @@ struct Race_case
     Superiority expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const Race_case& race) { return out << race.name; }
+std::ostream& operator<<(std::ostream& out, const Race_case& race)
+{
+    return out << race.name;
+}
 
 class One_race : public ::testing::TestWithParam<Race_case>
 {
@@ -90,7 +93,10 @@ struct Pair_case
     boost::optional<std::pair<int, int>> expected; // none: unchanged
 };
 
-std::ostream& operator<<(std::ostream& out, const Pair_case& pair) { return out << pair.name; }
+std::ostream& operator<<(std::ostream& out, const Pair_case& pair)
+{
+    return out << pair.name;
+}
 
 class Choose_pair : public ::testing::TestWithParam<Pair_case>
 {

@@ -90,7 +90,8 @@ void Form_compare_athletes::show_board_athlete(int row, QLabel* family, QLabel* 
         Application::instance()->translate_athlete_name({person.family_name, person.given_name});
     family->setText(bold(family_name));
     given->setText(bold(given_name));
-    flag->setPixmap(context->resources->flag_icon(person.nation.code).pixmap(32, 32, QIcon::Normal, QIcon::Off));
+    flag->setPixmap(
+        context->resources->flag_icon(person.nation.code).pixmap(32, 32, QIcon::Normal, QIcon::Off));
     flag->setToolTip(nation_name(person.nation));
 }
 
@@ -105,9 +106,9 @@ bool Form_compare_athletes::eventFilter(QObject* watched, QEvent* event)
         if (row >= 0 && column >= 0 && get_cell_texts(proxy->index(row, column), texts))
         {
             const QModelIndex source = proxy->mapToSource(proxy->index(row, column));
-            model->itemFromIndex(source)->setToolTip(compare_race_tooltip(texts.race_rank, texts.shooting,
-                                                                          texts.speed_rank, texts.cumulative_time,
-                                                                          texts.shooting_time, texts.course_time));
+            model->itemFromIndex(source)->setToolTip(
+                compare_race_tooltip(texts.race_rank, texts.shooting, texts.speed_rank, texts.cumulative_time,
+                                     texts.shooting_time, texts.course_time));
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -132,7 +133,8 @@ void Form_compare_athletes::on_table_compare_selection_changed(const QItemSelect
         const std::vector<int> deselect = rows_to_deselect(rows, new_rows, kept);
         adjusting_selection = true;
         for (int row : deselect)
-            selection->select(proxy->index(row, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            selection->select(proxy->index(row, 0),
+                              QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
         adjusting_selection = false;
         rows = kept;
     }

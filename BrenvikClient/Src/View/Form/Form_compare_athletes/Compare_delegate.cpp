@@ -14,7 +14,8 @@ Form_compare_athletes::LocalItemDelegate::~LocalItemDelegate() = default;
 namespace
 {
 
-void paint_part(QPainter* painter, const QRect& rect, const boost::optional<QBrush>& brush, const QString& text)
+void paint_part(QPainter* painter, const QRect& rect, const boost::optional<QBrush>& brush,
+                const QString& text)
 {
     if (brush)
         painter->fillRect(rect, *brush);
@@ -40,7 +41,8 @@ void Form_compare_athletes::LocalItemDelegate::paint_race_cell(QPainter* painter
         const int g = (w - 2) / 3;
         const int h = w - 2 - 2 * g;
         paint_part(painter, QRect(x1, rect.top(), g, rect.height()), form->race_rank_brush, texts.race_rank);
-        paint_part(painter, QRect(x1 + g + 1, rect.top(), h, rect.height()), form->shooting_brush, texts.shooting);
+        paint_part(painter, QRect(x1 + g + 1, rect.top(), h, rect.height()), form->shooting_brush,
+                   texts.shooting);
         paint_part(painter, QRect(x1 + g + h + 2, rect.top(), g, rect.height()), form->speed_rank_brush,
                    texts.speed_rank);
         painter->setPen(QPen(QColor(192, 192, 192), 1, Qt::DashLine));
@@ -100,7 +102,8 @@ QSize Form_compare_athletes::LocalItemDelegate::sizeHint(const QStyleOptionViewI
     return size;
 }
 
-void Form_compare_athletes::LocalItemDelegate::drawFocus(QPainter* painter, const QStyleOptionViewItem& option,
+void Form_compare_athletes::LocalItemDelegate::drawFocus(QPainter* painter,
+                                                         const QStyleOptionViewItem& option,
                                                          const QRect& rect) const
 {
     if (!(option.state & QStyle::State_HasFocus) || !rect.isValid())

@@ -13,7 +13,8 @@ public:
     LocalItemDelegate(QObject* parent, Form_compare_athletes* form, int show_mode);
     ~LocalItemDelegate() override;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     // A race cell is one row height wide per figure shown.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

@@ -17,7 +17,8 @@ QBrush brush_or_empty(const boost::optional<QBrush>& brush)
     return brush ? *brush : QBrush();
 }
 
-void write_header(Spreadsheet::Worksheet& sheet, const Form_compare_athletes& form, int mode, const QBrush& brush)
+void write_header(Spreadsheet::Worksheet& sheet, const Form_compare_athletes& form, int mode,
+                  const QBrush& brush)
 {
     const QSortFilterProxyModel* proxy = form.proxy;
     int c = 0;
@@ -86,7 +87,8 @@ void write_row(Spreadsheet::Worksheet& sheet, const Form_compare_athletes& form,
             const auto alignment = Qt::Alignment(source.data(Qt::TextAlignmentRole).toInt());
             const auto background = qvariant_cast<QBrush>(source.data(Qt::BackgroundRole));
             auto cell = sheet.cells().item(row, c + 1);
-            set_excel_cell(cell, alignment, source.data(Qt::DisplayRole).toString().toStdWString(), background);
+            set_excel_cell(cell, alignment, source.data(Qt::DisplayRole).toString().toStdWString(),
+                           background);
         }
         ++c;
     }
@@ -115,7 +117,7 @@ void export_compare_to_excel(Form_compare_athletes* form, const Export_environme
     }
     catch (const Spreadsheet::Automation_error& error)
     {
-        environment.report_failure(form, QCoreApplication::translate("", "Export failed.") + QLatin1Char('\n') +
-                                             QString::fromStdString(error.what()));
+        environment.report_failure(form, QCoreApplication::translate("", "Export failed.") +
+                                             QLatin1Char('\n') + QString::fromStdString(error.what()));
     }
 }

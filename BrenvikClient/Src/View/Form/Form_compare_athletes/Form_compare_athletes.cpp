@@ -34,8 +34,8 @@ Form_compare_athletes::Form_compare_athletes(
     : QDialog(parent), main_form(main_form), context(context), athletes(athletes)
 {
     Races_statistics statistics;
-    get_compare_races_impl(context->data_source->database, this->athletes, filter, date_range, participants_mode,
-                           &races, &statistics);
+    get_compare_races_impl(context->data_source->database, this->athletes, filter, date_range,
+                           participants_mode, &races, &statistics);
     std::stable_sort(races.begin(), races.end(),
                      [](const Race& left, const Race& right) { return left.date_time < right.date_time; });
     cells = compute_compare_cells(context->data_source->database, races, this->athletes);
@@ -85,11 +85,13 @@ Form_compare_athletes::~Form_compare_athletes() = default;
 
 void Form_compare_athletes::build_toolbar()
 {
-    create_toolbar(ui.widget_toolbar,
-                   {main_form ? main_form->action_back : nullptr, main_form ? main_form->action_forward : nullptr,
-                    create_separator_action(this), action_select_athlete, action_select_nation, action_select_event,
-                    create_separator_action(this), action_athlete_details, action_race_details,
-                    create_separator_action(this), action_export_to_xls});
+    QList<QAction*> actions;
+    if (main_form)
+        actions << main_form->action_back << main_form->action_forward;
+    actions << create_separator_action(this) << action_select_athlete << action_select_nation
+            << action_select_event << create_separator_action(this) << action_athlete_details
+            << action_race_details << create_separator_action(this) << action_export_to_xls;
+    create_toolbar(ui.widget_toolbar, actions);
 }
 
 void Form_compare_athletes::build_show_group()
@@ -107,7 +109,8 @@ void Form_compare_athletes::build_show_group()
         if (action->isChecked())
             show_mode = mode;
     }
-    connect(show_group, &QActionGroup::triggered, this, &Form_compare_athletes::on_action_group_show_triggered);
+    connect(show_group, &QActionGroup::triggered, this,
+            &Form_compare_athletes::on_action_group_show_triggered);
 }
 
 void Form_compare_athletes::apply_brushes()
@@ -115,7 +118,8 @@ void Form_compare_athletes::apply_brushes()
     race_rank_brush = rank_brush(2010, 3, 1, 1, 10);
     shooting_brush = shooting_position_brush(4);
     speed_rank_brush = ::speed_rank_brush();
-    const auto paint = [](const boost::optional<QBrush>& brush, std::initializer_list<QWidget*> widgets) {
+    const auto paint = [](const boost::optional<QBrush>& brush, std::initializer_list<QWidget*> widgets)
+    {
         if (!brush)
             return;
         for (QWidget* widget : widgets)

@@ -36,7 +36,8 @@ Form_select_athlete_compare::Form_select_athlete_compare(QWidget* parent, Page_h
                                                          Service_provider* context,
                                                          const std::vector<Person>* athletes,
                                                          QStandardItemModel* athletes_model)
-    : QDialog(parent), main_form(main_form), context(context), athletes(athletes), athletes_model(athletes_model)
+    : QDialog(parent), main_form(main_form), context(context), athletes(athletes),
+      athletes_model(athletes_model)
 {
     ui.setupUi(this);
     race_filter = new Form_widget_race_filter(this, ui.widget_race_filter, context);
@@ -102,7 +103,8 @@ Form_select_athlete_compare::Form_select_athlete_compare(QWidget* parent, Page_h
     connect(gender_group, clicked, this, &Form_select_athlete_compare::update_athletes);
     connect(ui.combobox_nations, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Form_select_athlete_compare::update_athletes);
-    connect(ui.combobox_substring, &QComboBox::editTextChanged, this, &Form_select_athlete_compare::update_athletes);
+    connect(ui.combobox_substring, &QComboBox::editTextChanged, this,
+            &Form_select_athlete_compare::update_athletes);
     connect(gender_group, clicked, this, &Form_select_athlete_compare::on_gender_changed);
     connect(ui.table_athletes, &QTableView::activated, this,
             &Form_select_athlete_compare::on_action_athlete_activated);
@@ -135,9 +137,9 @@ void Form_select_athlete_compare::align_widths()
     ui.widget_race_filter->layout()->activate();
     fit_window_to_screen(this);
     const int width = race_filter->ui.groupbox_season->width();
-    for (QWidget* box : std::initializer_list<QWidget*>{race_filter->ui.groupbox_place, race_filter->ui.groupbox_preset,
-                                                         ui.groupbox_participants_list,
-                                                         ui.groupbox_specify_date_range})
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{race_filter->ui.groupbox_place, race_filter->ui.groupbox_preset,
+                                         ui.groupbox_participants_list, ui.groupbox_specify_date_range})
         box->setFixedWidth(width);
 }
 
@@ -177,9 +179,12 @@ void Form_select_athlete_compare::update_ui()
 {
     const std::vector<int>& rows = shown_rows();
     const QModelIndexList selected = ui.table_athletes->selectionModel()->selectedRows();
-    const bool can_add = std::any_of(selected.begin(), selected.end(), [&](const QModelIndex& index) {
-        return std::find(rows.begin(), rows.end(), athletes_proxy->mapToSource(index).row()) == rows.end();
-    });
+    const bool can_add =
+        std::any_of(selected.begin(), selected.end(),
+                    [&](const QModelIndex& index) {
+                        return std::find(rows.begin(), rows.end(),
+                                         athletes_proxy->mapToSource(index).row()) == rows.end();
+                    });
     ui.action_add_compare->setEnabled(can_add);
     ui.button_ok->setEnabled(rows.size() >= 2);
     ui.action_remove_compare->setEnabled(ui.table_athletes_compare->selectionModel()->hasSelection());
@@ -245,7 +250,8 @@ void Form_select_athlete_compare::on_groupbox_specify_date_range_toggled(bool on
     race_filter->ui.groupbox_season->setEnabled(!on);
 }
 
-void Form_select_athlete_compare::open_athlete_card(const QSortFilterProxyModel* proxy, const QModelIndex& index)
+void Form_select_athlete_compare::open_athlete_card(const QSortFilterProxyModel* proxy,
+                                                    const QModelIndex& index)
 {
     const int row = proxy->mapToSource(index).row();
     if (!main_form || row < 0 || row >= static_cast<int>(athletes->size()))

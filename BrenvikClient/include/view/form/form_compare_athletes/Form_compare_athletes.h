@@ -40,10 +40,11 @@ public:
     static constexpr int race_role = 36;       // const Race*
     static constexpr int race_index_role = 37; // index into races
 
-    Form_compare_athletes(QWidget* parent, Page_host* main_form, Service_provider* context,
-                          const std::vector<Person>& athletes, const Race_filter& filter,
-                          const boost::optional<std::pair<boost::gregorian::date, boost::gregorian::date>>& date_range,
-                          int participants_mode);
+    Form_compare_athletes(
+        QWidget* parent, Page_host* main_form, Service_provider* context, const std::vector<Person>& athletes,
+        const Race_filter& filter,
+        const boost::optional<std::pair<boost::gregorian::date, boost::gregorian::date>>& date_range,
+        int participants_mode);
     ~Form_compare_athletes() override;
 
     void get_current_athlete(boost::optional<Person>& person) const;

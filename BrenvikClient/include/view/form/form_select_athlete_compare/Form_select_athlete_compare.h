@@ -4,8 +4,8 @@
 
 #include <BrenvikLib/Record_types.h>
 
-#include <boost/optional.hpp>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <boost/optional.hpp>
 
 #include <QDialog>
 #include <QSortFilterProxyModel>
@@ -35,8 +35,8 @@ public:
     class TableAthletesCompareProxyModel : public QSortFilterProxyModel
     {
     public:
-        using QSortFilterProxyModel::QSortFilterProxyModel;
         using QSortFilterProxyModel::invalidateFilter;
+        using QSortFilterProxyModel::QSortFilterProxyModel;
         const std::vector<int>* rows = nullptr;
 
     protected:
@@ -53,7 +53,8 @@ public:
     // Appends the athletes of the shown list in the order added.
     void get_compare_athletes(std::vector<Person>& compare_athletes) const;
     // Empty while no range is given; else the two dates, the earlier first.
-    void get_date_range(boost::optional<std::pair<boost::gregorian::date, boost::gregorian::date>>& range) const;
+    void
+    get_date_range(boost::optional<std::pair<boost::gregorian::date, boost::gregorian::date>>& range) const;
     // -3 no condition, -2 every athlete started, -1 at least one started, else an athlete's id.
     void get_participants_mode(int& mode) const;
 
