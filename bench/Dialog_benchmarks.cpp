@@ -1,16 +1,20 @@
 // Times what the program does on the full-size database when the user opens the athlete or the
-// event selection: building the shared athletes model, constructing the athlete dialog over a
-// built model, constructing the event dialog (which runs its nearest-event rule) and the event
-// dialog's refresh alone. Usage: brenvik_dialog_bench [benchmark options] DATABASE (or
-// BRENVIK_BENCH_DB=DATABASE). Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; flags
-// come from the "Data" folder beside the program when there is one.
+// event selection or a comparison: building the shared athletes model, constructing the athlete
+// dialog over a built model, constructing the event dialog (which runs its nearest-event rule), the
+// event dialog's refresh alone, and the comparison page of three busy men over the races any of them
+// ran. Usage: brenvik_dialog_bench [benchmark options] DATABASE (or BRENVIK_BENCH_DB=DATABASE). Runs
+// on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; flags come from the "Data" folder
+// beside the program when there is one.
 
 #include "Bench_program.h"
 
 #include "Application/Data_source.h"
 #include "View/Form/Form_main/Athletes_model.h"
+#include "view/form/form_compare_athletes/Form_compare_athletes.h"
 #include "view/form/form_select_athlete/Form_select_athlete.h"
 #include "view/form/form_select_event/Form_select_event.h"
+
+#include <BrenvikLib/Race_queries.h>
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +79,32 @@ struct Dialogs
     std::unique_ptr<Form_select_athlete> athlete;
     std::unique_ptr<Form_select_event> event;
     std::unique_ptr<Form_select_event> kept;
+    std::unique_ptr<Form_compare_athletes> compare;
+    std::vector<Person> compared;
 };
+
+// Three men among the first hundred athletes with the most races.
+std::vector<Person> busy_men(Service_provider* context)
+{
+    build_athletes_model(nullptr, context);
+    std::vector<std::pair<std::size_t, Person>> counted;
+    for (std::size_t i = 0; i < all_athletes.size() && i < 100; ++i)
+    {
+        if (all_athletes[i].gender.id != 1)
+            continue;
+        std::vector<Race> races;
+        Races_statistics statistics;
+        get_athlete_races_impl(context->data_source->database, all_athletes[i].id, Race_filter(), &races,
+                               &statistics);
+        counted.emplace_back(races.size(), all_athletes[i]);
+    }
+    std::sort(counted.begin(), counted.end(),
+              [](const auto& left, const auto& right) { return left.first > right.first; });
+    std::vector<Person> men;
+    for (std::size_t i = 0; i < counted.size() && i < 3; ++i)
+        men.push_back(counted[i].second);
+    return men;
+}
 
 std::vector<Subject> subjects(Service_provider* context, Dialogs* dialogs)
 {
@@ -95,6 +124,13 @@ std::vector<Subject> subjects(Service_provider* context, Dialogs* dialogs)
          { dialogs->event = std::make_unique<Form_select_event>(nullptr, nullptr, context); },
          [dialogs] { dialogs->event.reset(); }},
         {"select_event_refresh", 0.0, nothing, [dialogs] { dialogs->kept->update_events(); }, nothing},
+        {"compare_page_three_any", 150.0, [context, dialogs] { dialogs->compared = busy_men(context); },
+         [context, dialogs]
+         {
+             dialogs->compare = std::make_unique<Form_compare_athletes>(
+                 nullptr, nullptr, context, dialogs->compared, Race_filter(), boost::none, -1);
+         },
+         [dialogs] { dialogs->compare.reset(); }},
     };
 }
 

@@ -15,6 +15,7 @@ class Form_select_races;
 class QDialog;
 class QShortcut;
 class QTranslator;
+class Form_select_athlete_compare;
 class Page_history;
 class Form_select_overview;
 struct Service_provider;
@@ -105,7 +106,7 @@ private:
     Form_select_nation* form_select_nation = nullptr;
     Form_select_event* form_select_event = nullptr;
     Form_select_races* form_select_races = nullptr;
-    QDialog* form_select_athlete_compare = nullptr;
+    Form_select_athlete_compare* form_select_athlete_compare = nullptr;
     Form_select_overview* form_select_overview = nullptr;
     Service_provider* context;
     QShortcut* shortcut_back = nullptr;

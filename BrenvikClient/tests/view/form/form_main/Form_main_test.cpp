@@ -138,9 +138,7 @@ TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
     const auto trigger = [](const char* name)
     { return [name](Form_main& window) { window.findChild<QAction*>(name)->trigger(); }; };
     const Missing_command commands[] = {
-        {"Compare", trigger("action_compare_athletes")},
         {"Update", trigger("action_update")},
-        {"Compare", [](Form_main& window) { window.open_compare_athletes({Person()}); }},
         {"Race Analysis", [](Form_main& window) { window.open_race_analysis(Race(), Race_details()); }},
     };
     make_window();
