@@ -1,6 +1,8 @@
 #include <Kovra/Qt/Xml.h>
 
-#include "File_io.h"
+#include <Kovra/Filesystem.h>
+
+#include <vector>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -9,7 +11,9 @@ namespace Kovra::Qt
 
 void load(const boost::filesystem::path& path, QDomDocument* document)
 {
-    const QByteArray bytes = Detail::read_file(path);
+    std::vector<char> content;
+    Kovra::Filesystem::load_file(path, &content);
+    const QByteArray bytes(content.data(), static_cast<int>(content.size()));
     QString message;
     int line = 0;
     int column = 0;
@@ -19,7 +23,8 @@ void load(const boost::filesystem::path& path, QDomDocument* document)
 
 void save(const boost::filesystem::path& path, const QDomDocument& document)
 {
-    Detail::write_file(path, document.toString(1).toUtf8());
+    const QByteArray bytes = document.toString(1).toUtf8();
+    Kovra::Filesystem::save_file(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace Kovra::Qt

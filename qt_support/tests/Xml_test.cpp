@@ -135,6 +135,18 @@ TEST_F(Qt_xml, save_replaces_a_file_and_keeps_its_permissions)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+TEST_F(Qt_xml, save_replaces_the_file_instead_of_rewriting_it)
+{
+    const fs::path path = write("out.xml", "old");
+    fs::create_hard_link(path, folder / "link.xml");
+    QDomDocument document;
+    document.appendChild(document.createElement("Root"));
+    Kovra::Qt::save(path, document);
+    std::string bytes;
+    fs::load_string_file(folder / "link.xml", bytes);
+    EXPECT_EQ(bytes, "old");
+}
+
 TEST_F(Qt_xml, save_into_a_missing_folder_throws_and_leaves_nothing)
 {
     QDomDocument document;

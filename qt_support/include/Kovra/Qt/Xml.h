@@ -17,8 +17,8 @@ namespace Kovra::Qt
 // line and column) when it is not well-formed XML; *document is then not usable.
 KOVRA_QT_API void load(const boost::filesystem::path& path, QDomDocument* document);
 
-// Writes document.toString(1) as UTF-8 to path, replacing the file atomically: a failure
-// leaves any earlier file untouched. The folder must exist.
+// Writes document.toString(1) as UTF-8 to path with Kovra::Filesystem::save_file: the file is
+// replaced atomically and a failure leaves any earlier file untouched. The folder must exist.
 // Throws boost::filesystem::filesystem_error (with the path and the system error code).
 KOVRA_QT_API void save(const boost::filesystem::path& path, const QDomDocument& document);
 
