@@ -4,8 +4,6 @@ list(APPEND BRENVIK_CLIENT_SOURCES
     Images/Images.qrc
     Src/Application/Compiled_images.h
     Src/Application/Compiled_images.cpp
-    Src/Application/Xml_file.h
-    Src/Application/Xml_file.cpp
     Src/Application/Translation_tables.h
     Src/Application/Translation_tables.cpp
     Src/Application/Translation_loader.h

@@ -2,29 +2,77 @@
 
 #include <Kovra/Filesystem.h>
 
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 #include <vector>
 
 QT_WARNING_DISABLE_DEPRECATED
 
 namespace Kovra::Qt
 {
+namespace
+{
+
+[[noreturn]] void refuse(const QString& message, qint64 line, qint64 column,
+                         const boost::filesystem::path& path)
+{
+    throw QXmlParseException(message, static_cast<int>(std::max<qint64>(column, 1)),
+                             static_cast<int>(std::max<qint64>(line, 1)), QString(),
+                             QFile::decodeName(QByteArray::fromStdString(path.string())));
+}
+
+// The DOM parser recurses once per level and expands entities without bound, so the text is
+// checked first by the stream reader, which keeps its own stack.
+void scan(const QByteArray& bytes, const boost::filesystem::path& path)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false); // as the DOM parser reads
+    int depth = 0;
+    while (!reader.atEnd())
+    {
+        switch (reader.readNext())
+        {
+        case QXmlStreamReader::StartElement:
+            if (++depth > max_xml_depth)
+                refuse(QStringLiteral("elements are nested deeper than %1 levels").arg(max_xml_depth),
+                       reader.lineNumber(), reader.columnNumber(), path);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::DTD:
+            refuse(QStringLiteral("a document type declaration is not admitted"), reader.lineNumber(),
+                   reader.columnNumber(), path);
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        refuse(reader.errorString(), reader.lineNumber(), reader.columnNumber(), path);
+}
+
+} // namespace
 
 void load(const boost::filesystem::path& path, QDomDocument* document)
 {
     std::vector<char> content;
-    Kovra::Filesystem::load_file(path, &content);
+    Kovra::Filesystem::load_file(path, &content, max_xml_file_size);
     const QByteArray bytes(content.data(), static_cast<int>(content.size()));
+    scan(bytes, path);
     QString message;
     int line = 0;
     int column = 0;
     if (!document->setContent(bytes, &message, &line, &column))
-        throw QXmlParseException(message, column, line);
+        refuse(message, line, column, path);
 }
 
 void save(const boost::filesystem::path& path, const QDomDocument& document)
 {
     const QByteArray bytes = document.toString(1).toUtf8();
-    Kovra::Filesystem::save_file(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    Kovra::Filesystem::save_file(path,
+                                 std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace Kovra::Qt

@@ -3,6 +3,8 @@
 
 #include "Temporary_folder.h"
 
+#include <Kovra/Qt/Xml.h>
+
 #include <QBuffer>
 #include <QDomDocument>
 #include <QImage>
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace fs = boost::filesystem;
+
+QT_WARNING_DISABLE_DEPRECATED
 
 namespace
 {
@@ -154,6 +158,20 @@ TEST_F(Resources_test, MissingOrMalformedNationFileThrows)
     EXPECT_THROW(Resources(data_dir(), folder.path() / "nowhere"), fs::filesystem_error);
     folder.write("broken/Nations.xml", "<Nations>");
     EXPECT_ANY_THROW(Resources(data_dir(), folder.path() / "broken")); // parse error
+}
+
+TEST_F(Resources_test, AMalformedNationFileIsAParseErrorNamingIt)
+{
+    const fs::path file = folder.write("broken/Nations.xml", "<Nations><Nation></Nations>");
+    try
+    {
+        Resources(data_dir(), file.parent_path());
+        FAIL() << "no exception";
+    }
+    catch (const QXmlParseException& error)
+    {
+        EXPECT_EQ(error.systemId(), QString::fromStdString(file.string()));
+    }
 }
 
 TEST_F(Resources_test, ApplicationIconIsCompiledIn)
