@@ -112,6 +112,23 @@ TEST_F(Resources_test, CodesWithoutImagesGiveTheTransparentIconAndAreReadOnce)
     EXPECT_EQ(widths(fresh.flag_icon("ITA")), (std::vector<int>{16}));
 }
 
+TEST_F(Resources_test, CodesMappedOutsideTheFlagFolderGiveTheTransparentIcon)
+{
+    folder.write("user/Nations.xml", "<Nations>\n"
+                                     " <Nation IbuCode3=\"UP1\" IsoCode3=\"../Persons\"/>\n"
+                                     " <Nation IbuCode3=\"UP2\" IsoCode3=\"../Persons/BTNOR1\"/>\n"
+                                     " <Nation IbuCode3=\"ABS\" IsoCode3=\"/etc\"/>\n"
+                                     " <Nation IbuCode3=\"NOR\" IsoCode3=\"NOR\"/>\n"
+                                     "</Nations>\n");
+    folder.write("data/Persons/16.png", png(16, 16));
+    folder.write("data/Persons/BTNOR1/16.png", png(16, 16));
+    folder.write("data/Flags/NOR/16.png", png(16, 16));
+    Resources resources(data_dir(), user_dir());
+    EXPECT_EQ(widths(resources.flag_icon("NOR")), (std::vector<int>{16}));
+    for (const char* code : {"UP1", "UP2", "ABS"})
+        EXPECT_EQ(widths(resources.flag_icon(code)), (std::vector<int>{16, 24, 32, 48})) << code;
+}
+
 TEST_F(Resources_test, PhotosPresentAbsentCorruptOrOutsideTheFolder)
 {
     QImage photo(60, 80, QImage::Format_RGB32);
