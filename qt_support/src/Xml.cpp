@@ -2,7 +2,9 @@
 
 #include <Kovra/Filesystem.h>
 
+#include <QDomProcessingInstruction>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -53,6 +55,23 @@ void scan(const QByteArray& bytes, const boost::filesystem::path& path)
         refuse(reader.errorString(), reader.lineNumber(), reader.columnNumber(), path);
 }
 
+// The text is written as UTF-8; a declaration naming another encoding would have the next reader
+// decode it wrongly, so the copy written names UTF-8.
+QDomDocument declaring_utf8(const QDomDocument& document)
+{
+    static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+    const QDomProcessingInstruction declaration = document.firstChild().toProcessingInstruction();
+    if (declaration.isNull() || declaration.target() != QLatin1String("xml"))
+        return document;
+    const QRegularExpressionMatch match = encoding.match(declaration.data());
+    if (!match.hasMatch() || match.captured(2).compare(QLatin1String("utf-8"), ::Qt::CaseInsensitive) == 0)
+        return document;
+    QDomDocument copy = document.cloneNode(true).toDocument();
+    copy.firstChild().toProcessingInstruction().setData(declaration.data().replace(
+        match.capturedStart(), match.capturedLength(), QStringLiteral("encoding=\"utf-8\"")));
+    return copy;
+}
+
 } // namespace
 
 void load(const boost::filesystem::path& path, QDomDocument* document)
@@ -70,7 +89,7 @@ void load(const boost::filesystem::path& path, QDomDocument* document)
 
 void save(const boost::filesystem::path& path, const QDomDocument& document)
 {
-    const QByteArray bytes = document.toString(1).toUtf8();
+    const QByteArray bytes = declaring_utf8(document).toString(1).toUtf8();
     Kovra::Filesystem::save_file(path,
                                  std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

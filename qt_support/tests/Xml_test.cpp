@@ -250,6 +250,43 @@ TEST_F(Qt_xml, save_replaces_the_file_instead_of_rewriting_it)
     EXPECT_EQ(bytes, "old");
 }
 
+struct Declared_encoding
+{
+    const char* name;
+    const char* encoding;
+    const char* value_bytes;
+    const char16_t* value; // as read
+};
+
+TEST_F(Qt_xml, a_saved_document_declares_the_utf8_it_is_written_in)
+{
+    const Declared_encoding cases[] = {
+        {"cyrillic", "windows-1251", "\xD0\xF3\xF1", u"\u0420\u0443\u0441"},
+        {"latin", "ISO-8859-1", "\xC5sa", u"\u00C5sa"},
+        {"unknown_to_qt", "utf-7", "Eng\x12ish", u"Eng\uFFFDish"},
+        {"utf8_upper_case", "UTF-8", "\xD0\xA0", u"\u0420"},
+    };
+    for (const Declared_encoding& declared : cases)
+    {
+        SCOPED_TRACE(declared.name);
+        const fs::path path =
+            write("declared.xml", std::string("<?xml version=\"1.0\" encoding=\"") + declared.encoding +
+                                      "\"?>\n<Options><Language Value=\"" + declared.value_bytes +
+                                      "\"/></Options>");
+        const auto value = [&path]
+        {
+            QDomDocument document;
+            Kovra::Qt::load(path, &document);
+            return document.documentElement().firstChildElement("Language").attribute("Value");
+        };
+        EXPECT_EQ(value(), QString::fromUtf16(declared.value));
+        QDomDocument document;
+        Kovra::Qt::load(path, &document);
+        Kovra::Qt::save(path, document);
+        EXPECT_EQ(value(), QString::fromUtf16(declared.value));
+    }
+}
+
 TEST_F(Qt_xml, save_into_a_missing_folder_throws_and_leaves_nothing)
 {
     QDomDocument document;

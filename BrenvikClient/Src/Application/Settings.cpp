@@ -4,8 +4,6 @@
 #include "Application/Options_document.h"
 #include "Platform/Secret_service_store.h"
 
-#include <Kovra/Filesystem.h>
-#include <Kovra/Qt/String.h>
 #include <Kovra/Qt/Xml.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -171,7 +169,7 @@ void Settings::save()
     if (bad_file_pending)
         keep_bad_file();
     password.save(option_element(options_document, Option::proxy_user));
-    Kovra::Filesystem::save_file(layout.options_path, Kovra::Qt::to_utf8(options_document.toString(1)));
+    Kovra::Qt::save(layout.options_path, options_document);
 }
 
 boost::optional<QBrush> Settings::age_class_brush(int age_class_id) const

@@ -80,10 +80,11 @@ public:
     // The three fields of languages[index]; index must be below languages.size().
     void get_language_info(unsigned index, QString* name, QString* locale, QString* nation_code) const;
 
-    // Writes the options document as UTF-8 (indent 1) atomically to "Options.xml", after
-    // putting a changed or legacy proxy password into the credential store (the legacy
-    // ProxyPassword attribute is removed only once the store has accepted it; when the store
-    // cannot be reached the password is kept in memory and a warning is logged).
+    // Writes the options document to "Options.xml" with Kovra::Qt::save (UTF-8, indent 1,
+    // atomically, the declaration naming UTF-8), after putting a changed or legacy proxy password
+    // into the credential store (the legacy ProxyPassword attribute is removed only once the
+    // store has accepted it; when the store cannot be reached the password is kept in memory and
+    // a warning is logged).
     // Throws boost::filesystem::filesystem_error when the file cannot be written.
     void save();
 

@@ -148,6 +148,14 @@ TEST_F(Options_file, a_file_kept_earlier_is_never_overwritten)
     expect_default_document(read_file(options_path));
 }
 
+TEST_F(Options_file, a_file_in_another_encoding_reads_the_same_after_a_save)
+{
+    write_options("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+                  "<Options><DefNation Value=\"\xD0\xD4\"/></Options>");
+    make_settings()->save();
+    EXPECT_EQ(make_settings()->def_nation(), QString::fromUtf8("\xD0\xA0\xD0\xA4"));
+}
+
 TEST_F(Options_file, a_named_pipe_in_place_of_the_file_is_kept_beside_without_waiting)
 {
     ASSERT_EQ(::mkfifo(options_path.c_str(), 0600), 0);

@@ -29,7 +29,9 @@ inline constexpr int max_xml_depth = 64;
 KOVRA_QT_API void load(const boost::filesystem::path& path, QDomDocument* document);
 
 // Writes document.toString(1) as UTF-8 to path with Kovra::Filesystem::save_file: the file is
-// replaced atomically and a failure leaves any earlier file untouched. The folder must exist.
+// replaced atomically and a failure leaves any earlier file untouched. An XML declaration that
+// names another encoding is written naming "utf-8" (document itself is left as it is). The
+// folder must exist.
 // Throws boost::filesystem::filesystem_error (with the path and the system error code).
 KOVRA_QT_API void save(const boost::filesystem::path& path, const QDomDocument& document);
 
