@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -152,8 +153,7 @@ void note_temporary_mode(int)
     while (const dirent* entry = ::readdir(listing))
     {
         struct stat status;
-        if (std::string(entry->d_name).find(".tmp") != std::string::npos &&
-            ::stat(entry->d_name, &status) == 0)
+        if (std::strstr(entry->d_name, ".tmp") && ::stat(entry->d_name, &status) == 0)
             temporary_mode = status.st_mode & 07777;
     }
     ::closedir(listing);
