@@ -1,13 +1,14 @@
 #include "Kovra/Filesystem.h"
 
+#include "Descriptor.h"
+#include "Temporary_file.h"
+
 #include <boost/filesystem/operations.hpp>
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
-#include <random>
 
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace fs = boost::filesystem;
 
@@ -16,21 +17,46 @@ namespace Kovra::Filesystem
 namespace
 {
 
-struct File_closer
-{
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, File_closer>;
+using Detail::Descriptor;
+using Detail::throw_error;
 
-[[noreturn]] void throw_errno(const char* what, const fs::path& path, int error)
+void check_regular(const struct stat& status, const fs::path& path, std::uintmax_t max_size)
 {
-    throw fs::filesystem_error(what, path, boost::system::error_code(error, boost::system::system_category()));
+    if (S_ISDIR(status.st_mode))
+        throw_error("Not a regular file", path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw_error("Not a regular file", path, EINVAL);
+    if (static_cast<std::uintmax_t>(status.st_size) > max_size)
+        throw_error("File too large", path, EFBIG);
 }
 
-fs::path temporary_beside(const fs::path& path)
+// Opens a regular file for reading: checked before it is opened (a named pipe or a device is
+// never opened), opened without blocking and checked again (it may have been swapped meanwhile).
+Descriptor open_regular(const fs::path& path, std::uintmax_t max_size, struct stat* status)
 {
-    std::random_device random;
-    return path.parent_path() / (path.filename().string() + ".tmp" + std::to_string(random()));
+    if (::stat(path.c_str(), status) != 0)
+        throw_error("Cannot open file for reading", path, errno);
+    check_regular(*status, path, max_size);
+    Descriptor descriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (descriptor.get() < 0)
+        throw_error("Cannot open file for reading", path, errno);
+    if (::fstat(descriptor.get(), status) != 0)
+        throw_error("Cannot read file", path, errno);
+    check_regular(*status, path, max_size);
+    return descriptor;
+}
+
+// Reads up to size bytes; fewer only at the end of the file.
+std::size_t read_some(const Descriptor& descriptor, char* buffer, std::size_t size, const fs::path& path)
+{
+    for (;;)
+    {
+        const ssize_t count = ::read(descriptor.get(), buffer, size);
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR)
+            throw_error("Cannot read file", path, errno);
+    }
 }
 
 } // namespace
@@ -40,54 +66,44 @@ fs::path module_path()
     return fs::read_symlink("/proc/self/exe");
 }
 
-void load_file(const fs::path& path, std::vector<char>* bytes)
+void load_file(const fs::path& path, std::vector<char>* bytes, std::uintmax_t max_size)
 {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw_errno("Cannot open file for reading", path, errno);
+    struct stat status;
+    const Descriptor descriptor = open_regular(path, max_size, &status);
+    std::vector<char> content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
-    for (;;)
+    while (const std::size_t count = read_some(descriptor, buffer, sizeof buffer, path))
     {
-        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes->insert(bytes->end(), buffer, buffer + count);
-        if (count < sizeof buffer)
-            break;
+        if (count > max_size - content.size())
+            throw_error("File too large", path, EFBIG); // it grew while being read
+        content.insert(content.end(), buffer, buffer + count);
     }
-    if (std::ferror(file.get()))
-        throw_errno("Cannot read file", path, errno ? errno : EIO);
+    bytes->insert(bytes->end(), content.begin(), content.end());
 }
 
 void save_file(const fs::path& path, const std::string& bytes)
 {
-    const fs::path temporary = temporary_beside(path);
-    {
-        File file(std::fopen(temporary.c_str(), "wb"));
-        if (!file)
-            throw_errno("Cannot create file", path, errno);
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                             std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
-        if (!written)
-        {
-            const int error = errno ? errno : EIO;
-            file.reset();
-            boost::system::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw_errno("Cannot write file", path, error);
-        }
-    }
-    boost::system::error_code error;
-    // The replaced file keeps its permissions.
-    const fs::file_status status = fs::status(path, error);
-    if (!error && fs::exists(status))
-        fs::permissions(temporary, status.permissions(), error);
-    error.clear();
-    fs::rename(temporary, path, error);
-    if (error)
-    {
-        boost::system::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw fs::filesystem_error("Cannot replace file", path, error);
-    }
+    // A replaced file keeps its permissions; a new one gets what the umask leaves of 0666.
+    struct stat status;
+    const bool replacing = ::stat(path.c_str(), &status) == 0;
+    const mode_t mode = replacing ? status.st_mode & 07777 : 0666;
+    Detail::Temporary_file temporary(path, mode);
+    if (replacing)
+        temporary.set_mode(mode); // the umask may have taken some of them away
+    temporary.write(bytes.data(), bytes.size());
+    temporary.commit();
+}
+
+void copy_file(const fs::path& source, const fs::path& target)
+{
+    struct stat status;
+    const Descriptor input = open_regular(source, any_size, &status);
+    Detail::Temporary_file temporary(target, status.st_mode & 0777);
+    char buffer[65536];
+    while (const std::size_t count = read_some(input, buffer, sizeof buffer, source))
+        temporary.write(buffer, count);
+    temporary.commit();
 }
 
 } // namespace Kovra::Filesystem

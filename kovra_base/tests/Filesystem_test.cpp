@@ -1,10 +1,24 @@
 #include "Kovra/Filesystem.h"
 
+#include <Brenvik/Testing/File_size_limit.h>
+
 #include <boost/filesystem/operations.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = boost::filesystem;
+using Brenvik::Testing::File_size_limit;
 using Kovra::Filesystem::load_file;
 using Kovra::Filesystem::module_path;
 using Kovra::Filesystem::save_file;
@@ -27,6 +41,13 @@ protected:
         std::vector<char> bytes;
         load_file(path, &bytes);
         return std::string(bytes.begin(), bytes.end());
+    }
+
+    std::vector<fs::path> entries() const
+    {
+        std::vector<fs::path> names{fs::directory_iterator(folder), fs::directory_iterator()};
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     fs::path folder;
@@ -69,6 +90,182 @@ TEST_F(Filesystem, failures_throw_with_the_path)
         EXPECT_NE(error.code().value(), 0);
     }
     EXPECT_THROW(save_file(folder / "no_folder" / "x.xml", "x"), fs::filesystem_error);
+}
+
+TEST_F(Filesystem, save_replaces_the_file_instead_of_rewriting_it)
+{
+    save_file(folder / "x.xml", "old");
+    fs::create_hard_link(folder / "x.xml", folder / "link.xml");
+    save_file(folder / "x.xml", "new");
+    EXPECT_EQ(load(folder / "x.xml"), "new");
+    EXPECT_EQ(load(folder / "link.xml"), "old");
+}
+
+struct Save_failure
+{
+    const char* name;
+    const char* target; // below the test folder
+    int error;
+    bool write_fails; // a write beyond a file size limit
+    std::function<void(const fs::path& folder)> prepare;
+};
+
+TEST_F(Filesystem, a_failed_save_names_path_and_error_and_keeps_what_was_there)
+{
+    const Save_failure cases[] = {
+        {"folder_missing", "no_folder/x.xml", ENOENT, false, [](const fs::path&) {}},
+        {"target_is_a_folder", "dir.xml", EISDIR, false,
+         [](const fs::path& folder) { fs::create_directories(folder / "dir.xml" / "inside"); }},
+        {"write_fails_part_way", "x.xml", EFBIG, true, [](const fs::path&) {}},
+    };
+    for (const Save_failure& failure : cases)
+    {
+        SCOPED_TRACE(failure.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        save_file(folder / "x.xml", "old content");
+        failure.prepare(folder);
+        const std::vector<fs::path> before = entries();
+        try
+        {
+            std::optional<File_size_limit> limit;
+            if (failure.write_fails)
+                limit.emplace(64);
+            save_file(folder / failure.target, std::string(100, 'x'));
+            ADD_FAILURE() << "no exception";
+        }
+        catch (const fs::filesystem_error& error)
+        {
+            EXPECT_EQ(error.path1(), folder / failure.target);
+            EXPECT_EQ(error.code().value(), failure.error) << error.what();
+        }
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(load(folder / "x.xml"), "old content");
+    }
+}
+
+mode_t temporary_mode = 0;
+
+// Runs while the saving write is refused: notes the mode of the temporary file then.
+void note_temporary_mode(int)
+{
+    DIR* const listing = ::opendir(".");
+    while (const dirent* entry = ::readdir(listing))
+    {
+        struct stat status;
+        if (std::strstr(entry->d_name, ".tmp") && ::stat(entry->d_name, &status) == 0)
+            temporary_mode = status.st_mode & 07777;
+    }
+    ::closedir(listing);
+}
+
+TEST_F(Filesystem, the_temporary_is_never_open_to_more_than_the_final_file)
+{
+    save_file(folder / "secret.xml", "old");
+    fs::permissions(folder / "secret.xml", fs::owner_read | fs::owner_write);
+    const mode_t mask = ::umask(0);
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    {
+        const File_size_limit limit(10, &note_temporary_mode);
+        EXPECT_THROW(save_file(folder / "secret.xml", std::string(100, 'x')), fs::filesystem_error);
+    }
+    fs::current_path(previous);
+    ::umask(mask);
+    EXPECT_EQ(temporary_mode, 0600u);
+    EXPECT_EQ(load(folder / "secret.xml"), "old");
+}
+
+TEST_F(Filesystem, a_new_file_gets_what_the_umask_leaves)
+{
+    const mode_t mask = ::umask(027);
+    save_file(folder / "x.xml", "x");
+    ::umask(mask);
+    EXPECT_EQ(fs::status(folder / "x.xml").permissions(), fs::owner_read | fs::owner_write | fs::group_read);
+}
+
+TEST_F(Filesystem, load_refuses_what_is_not_a_regular_file)
+{
+    const struct
+    {
+        fs::path path;
+        int error;
+    } cases[] = {{folder, EISDIR}, {"/dev/null", EINVAL}};
+    for (const auto& refused : cases)
+    {
+        std::vector<char> bytes{'k'};
+        try
+        {
+            load_file(refused.path, &bytes);
+            ADD_FAILURE() << refused.path << ": no exception";
+        }
+        catch (const fs::filesystem_error& error)
+        {
+            EXPECT_EQ(error.path1(), refused.path);
+            EXPECT_EQ(error.code().value(), refused.error) << error.what();
+        }
+        EXPECT_EQ(bytes, std::vector<char>{'k'});
+    }
+}
+
+TEST_F(Filesystem, load_does_not_open_a_named_pipe)
+{
+    const fs::path pipe = folder / "x.xml";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Stands ready to feed any reader; it is let go below if none comes.
+    std::thread writer(
+        [&pipe]
+        {
+            const int descriptor = ::open(pipe.c_str(), O_WRONLY);
+            EXPECT_EQ(::write(descriptor, "<a/>", 4), 4);
+            ::close(descriptor);
+        });
+    std::vector<char> bytes;
+    EXPECT_THROW(load_file(pipe, &bytes), fs::filesystem_error);
+    const int release = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(release);
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST_F(Filesystem, load_refuses_a_file_above_the_size_given)
+{
+    save_file(folder / "x.xml", "12345");
+    std::vector<char> bytes;
+    load_file(folder / "x.xml", &bytes, 5);
+    EXPECT_EQ(bytes.size(), 5u);
+    try
+    {
+        load_file(folder / "x.xml", &bytes, 4);
+        FAIL() << "no exception";
+    }
+    catch (const fs::filesystem_error& error)
+    {
+        EXPECT_EQ(error.path1(), folder / "x.xml");
+        EXPECT_EQ(error.code().value(), EFBIG);
+    }
+    EXPECT_EQ(bytes.size(), 5u);
+}
+
+TEST_F(Filesystem, copy_gives_the_whole_file_or_none)
+{
+    const std::string content(100, 'd');
+    save_file(folder / "source.db", content);
+    fs::permissions(folder / "source.db", fs::owner_read | fs::owner_write | fs::group_read);
+    fs::create_directories(folder / "user");
+    {
+        const File_size_limit limit(64);
+        EXPECT_THROW(Kovra::Filesystem::copy_file(folder / "source.db", folder / "user" / "copy.db"),
+                     fs::filesystem_error);
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "user"));
+
+    Kovra::Filesystem::copy_file(folder / "source.db", folder / "user" / "copy.db");
+    EXPECT_EQ(load(folder / "user" / "copy.db"), content);
+    EXPECT_EQ(fs::status(folder / "user" / "copy.db").permissions(),
+              fs::owner_read | fs::owner_write | fs::group_read);
+    EXPECT_THROW(Kovra::Filesystem::copy_file(folder / "missing.db", folder / "user" / "other.db"),
+                 fs::filesystem_error);
 }
 
 TEST(Module_path, names_the_running_test_program)

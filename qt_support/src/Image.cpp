@@ -1,6 +1,6 @@
 #include <Kovra/Qt/Image.h>
 
-#include "File_io.h"
+#include <Kovra/Filesystem.h>
 
 #include <boost/filesystem/exception.hpp>
 
@@ -10,6 +10,9 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <limits>
+#include <vector>
+
 namespace Kovra::Qt
 {
 
@@ -18,7 +21,9 @@ const QRgb rgb_transparent = qRgba(0, 0, 0, 0);
 
 void load(const boost::filesystem::path& path, QImage* image)
 {
-    QByteArray bytes = Detail::read_file(path);
+    std::vector<char> content;
+    Kovra::Filesystem::load_file(path, &content, std::numeric_limits<int>::max());
+    QByteArray bytes(content.data(), static_cast<int>(content.size()));
     QBuffer buffer(&bytes);
     // The content names the format; a format without a signature is named by the suffix.
     QImageReader reader(&buffer);

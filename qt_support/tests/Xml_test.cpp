@@ -99,6 +99,109 @@ TEST_F(Qt_xml, load_reports_the_line_of_a_later_error)
     }
 }
 
+std::string nested(int depth)
+{
+    std::string text;
+    for (int level = 0; level < depth; ++level)
+        text += "<e>";
+    for (int level = 0; level < depth; ++level)
+        text += "</e>";
+    return text;
+}
+
+std::string entity_blow_up()
+{
+    std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE Options [\n<!ENTITY a \"aaaaaaaaaa\">\n";
+    for (char name = 'b'; name <= 'j'; ++name)
+    {
+        text += std::string("<!ENTITY ") + name + " \"";
+        for (int copy = 0; copy < 10; ++copy)
+            text += std::string("&") + static_cast<char>(name - 1) + ";";
+        text += "\">\n";
+    }
+    return text + "]>\n<Options><Language Value=\"&j;\"/></Options>";
+}
+
+struct Refused_text
+{
+    const char* name;
+    std::string content;
+    int line;
+};
+
+void PrintTo(const Refused_text& text, std::ostream* out)
+{
+    *out << text.name;
+}
+
+class Refused_xml : public Qt_xml, public ::testing::WithParamInterface<Refused_text>
+{
+};
+
+TEST_P(Refused_xml, is_a_parse_error_that_names_the_file)
+{
+    const fs::path path = write("refused.xml", GetParam().content);
+    QDomDocument document;
+    try
+    {
+        Kovra::Qt::load(path, &document);
+        FAIL() << "no exception";
+    }
+    catch (const QXmlParseException& error)
+    {
+        EXPECT_EQ(error.systemId(), QString::fromStdString(path.string()));
+        EXPECT_EQ(error.lineNumber(), GetParam().line) << error.message().toStdString();
+        EXPECT_GE(error.columnNumber(), 1);
+        EXPECT_FALSE(error.message().isEmpty());
+    }
+}
+
+const Refused_text refused_texts[] = {
+    {"not_well_formed", "<a>\n<b>\n</a>", 3},
+    {"one_level_too_deep", nested(Kovra::Qt::max_xml_depth + 1), 1},
+    {"fifty_thousand_levels", nested(50000), 1},
+    {"document_type", "<?xml version=\"1.0\"?>\n<!DOCTYPE Options>\n<Options/>", 2},
+    {"entity_declaration", "<!DOCTYPE Options [\n<!ENTITY e \"x\">\n]>\n<Options>&e;</Options>", 3},
+    {"entity_blow_up", entity_blow_up(), 13},
+    {"undeclared_entity", "<Options>&e;</Options>", 1},
+    {"duplicate_attribute", "<Options a=\"1\" a=\"2\"/>", 1},
+};
+
+std::string refused_name(const ::testing::TestParamInfo<Refused_text>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Refused_xml, ::testing::ValuesIn(refused_texts), refused_name);
+
+TEST_F(Qt_xml, load_reads_the_deepest_nesting_admitted)
+{
+    QDomDocument document;
+    Kovra::Qt::load(write("deep.xml", nested(Kovra::Qt::max_xml_depth)), &document);
+    int depth = 0;
+    for (QDomElement element = document.documentElement(); !element.isNull();
+         element = element.firstChildElement())
+        ++depth;
+    EXPECT_EQ(depth, Kovra::Qt::max_xml_depth);
+}
+
+TEST_F(Qt_xml, load_refuses_a_file_above_the_size_limit)
+{
+    std::string content = "<a>" + std::string(Kovra::Qt::max_xml_file_size - 7, ' ') + "</a>";
+    QDomDocument document;
+    Kovra::Qt::load(write("large.xml", content), &document);
+    content.insert(3, " ");
+    try
+    {
+        Kovra::Qt::load(write("large.xml", content), &document);
+        FAIL() << "no exception";
+    }
+    catch (const fs::filesystem_error& error)
+    {
+        EXPECT_EQ(error.code(), boost::system::errc::file_too_large);
+    }
+}
+
 TEST_F(Qt_xml, save_writes_utf8_with_indent_one_and_load_reads_it_back)
 {
     QDomDocument document;
@@ -133,6 +236,55 @@ TEST_F(Qt_xml, save_replaces_a_file_and_keeps_its_permissions)
     EXPECT_EQ(bytes, "<Root/>\n");
     EXPECT_EQ(fs::status(path).permissions(), fs::owner_read | fs::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(Qt_xml, save_replaces_the_file_instead_of_rewriting_it)
+{
+    const fs::path path = write("out.xml", "old");
+    fs::create_hard_link(path, folder / "link.xml");
+    QDomDocument document;
+    document.appendChild(document.createElement("Root"));
+    Kovra::Qt::save(path, document);
+    std::string bytes;
+    fs::load_string_file(folder / "link.xml", bytes);
+    EXPECT_EQ(bytes, "old");
+}
+
+struct Declared_encoding
+{
+    const char* name;
+    const char* encoding;
+    const char* value_bytes;
+    const char16_t* value; // as read
+};
+
+TEST_F(Qt_xml, a_saved_document_declares_the_utf8_it_is_written_in)
+{
+    const Declared_encoding cases[] = {
+        {"cyrillic", "windows-1251", "\xD0\xF3\xF1", u"\u0420\u0443\u0441"},
+        {"latin", "ISO-8859-1", "\xC5sa", u"\u00C5sa"},
+        {"unknown_to_qt", "utf-7", "Eng\x12ish", u"Eng\uFFFDish"},
+        {"utf8_upper_case", "UTF-8", "\xD0\xA0", u"\u0420"},
+    };
+    for (const Declared_encoding& declared : cases)
+    {
+        SCOPED_TRACE(declared.name);
+        const fs::path path =
+            write("declared.xml", std::string("<?xml version=\"1.0\" encoding=\"") + declared.encoding +
+                                      "\"?>\n<Options><Language Value=\"" + declared.value_bytes +
+                                      "\"/></Options>");
+        const auto value = [&path]
+        {
+            QDomDocument document;
+            Kovra::Qt::load(path, &document);
+            return document.documentElement().firstChildElement("Language").attribute("Value");
+        };
+        EXPECT_EQ(value(), QString::fromUtf16(declared.value));
+        QDomDocument document;
+        Kovra::Qt::load(path, &document);
+        Kovra::Qt::save(path, document);
+        EXPECT_EQ(value(), QString::fromUtf16(declared.value));
+    }
 }
 
 TEST_F(Qt_xml, save_into_a_missing_folder_throws_and_leaves_nothing)

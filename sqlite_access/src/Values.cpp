@@ -187,7 +187,9 @@ bool set_value(sqlite3_stmt* handle, int index, const char* value)
 
 bool set_value(sqlite3_stmt* handle, int index, const std::wstring& value)
 {
-    const std::u16string units = to_utf16(value);
+    // SQLite takes a leading byte-order mark (U+FEFF, or U+FFFE read the other way round) out
+    // of UTF-16 text as a mark; one of ours goes first, so the text's own first character stays.
+    const std::u16string units = u'\uFEFF' + to_utf16(value);
     return sqlite3_bind_text64(handle, index, reinterpret_cast<const char*>(units.data()), units.size() * 2,
                                SQLITE_TRANSIENT, SQLITE_UTF16) == SQLITE_OK;
 }

@@ -2,10 +2,11 @@
 
 #include <Kovra/Filesystem.h>
 
-#include <QFile>
-#include <QStandardPaths>
-
+#include <cstdlib>
 #include <stdexcept>
+
+#include <pwd.h>
+#include <unistd.h>
 
 Folder_layout make_folder_layout(const boost::filesystem::path& exe_dir,
                                  const boost::filesystem::path& user_data_dir)
@@ -40,8 +41,18 @@ boost::filesystem::path program_dir()
 
 boost::filesystem::path user_data_dir()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (folder.isEmpty())
+    // The variables' bytes name the folder as they stand, whatever their encoding. A relative
+    // path is no valid value.
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home && data_home[0] == '/')
+        return boost::filesystem::path(data_home);
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/')
+    {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!home || home[0] != '/')
         throw std::runtime_error("the system names no data folder for the user");
-    return boost::filesystem::path(QFile::encodeName(folder).toStdString());
+    return boost::filesystem::path(home) / ".local" / "share";
 }

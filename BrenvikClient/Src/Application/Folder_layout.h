@@ -24,6 +24,8 @@ Folder_layout make_folder_layout(const boost::filesystem::path& exe_dir,
 // The folder of the running executable.
 boost::filesystem::path program_dir();
 
-// The user's data folder: the XDG data home on Linux (QStandardPaths::GenericDataLocation).
+// The user's data folder: XDG_DATA_HOME when it holds an absolute path, else ".local/share" in
+// the home folder (HOME when it is absolute, else the user's entry in the password database).
+// The bytes are taken as they stand, so a name that is not valid UTF-8 still names its folder.
 // Throws std::runtime_error when the system names none.
 boost::filesystem::path user_data_dir();

@@ -1,7 +1,5 @@
 #include "Application/Resources.h"
 
-#include "Application/Xml_file.h"
-
 #include <Kovra/Qt/Xml.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -81,7 +79,7 @@ QString Resources::version() const
 void Resources::read_nation_codes()
 {
     QDomDocument document;
-    load_xml_file(user_dir_ / nations_file, &document);
+    Kovra::Qt::load(user_dir_ / nations_file, &document);
     const QDomElement root = document.documentElement();
     for (QDomElement nation = root.firstChildElement(); !nation.isNull();
          nation = nation.nextSiblingElement())
@@ -146,7 +144,7 @@ void Resources::add_nation(const QString& iso_code3, const QString& ibu_code3)
         return;
     const fs::path path = user_dir_ / nations_file;
     QDomDocument document;
-    load_xml_file(path, &document);
+    Kovra::Qt::load(path, &document);
     QDomElement nation = document.createElement(QStringLiteral("Nation"));
     nation.setAttribute(QStringLiteral("IbuCode3"), ibu_code3);
     nation.setAttribute(QStringLiteral("IsoCode3"), iso_code3);

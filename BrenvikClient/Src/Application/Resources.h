@@ -17,8 +17,9 @@ class Resources
 public:
     // Copies the folders, takes the compiled-in version, reads user_dir / "Nations.xml", builds
     // the transparent icon and loads the placeholder photo (null when the compiled-in images are
-    // not registered). Throws boost::filesystem::filesystem_error when "Nations.xml" cannot be
-    // read and QXmlParseException when it is not well-formed.
+    // not registered). Throws the errors of Kovra::Qt::load for "Nations.xml":
+    // boost::filesystem::filesystem_error when it cannot be read and QXmlParseException, naming
+    // the file, when its text is refused.
     Resources(const boost::filesystem::path& data_dir, const boost::filesystem::path& user_dir);
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;

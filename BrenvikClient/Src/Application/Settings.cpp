@@ -4,8 +4,6 @@
 #include "Application/Options_document.h"
 #include "Platform/Secret_service_store.h"
 
-#include <Kovra/Filesystem.h>
-#include <Kovra/Qt/String.h>
 #include <Kovra/Qt/Xml.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -17,6 +15,8 @@ namespace fs = boost::filesystem;
 
 namespace
 {
+
+const int max_bad_files = 100; // "Options.xml.bad", then ".bad.1" to ".bad.99"
 
 QString native(const fs::path& path)
 {
@@ -169,7 +169,7 @@ void Settings::save()
     if (bad_file_pending)
         keep_bad_file();
     password.save(option_element(options_document, Option::proxy_user));
-    Kovra::Filesystem::save_file(layout.options_path, Kovra::Qt::to_utf8(options_document.toString(1)));
+    Kovra::Qt::save(layout.options_path, options_document);
 }
 
 boost::optional<QBrush> Settings::age_class_brush(int age_class_id) const
@@ -248,9 +248,10 @@ void Settings::replace_unreadable_file(const QString& reason)
 {
     options_document = make_default_options_document();
     bad_file_pending = true;
+    fs::path kept_as;
     try
     {
-        keep_bad_file();
+        kept_as = keep_bad_file();
     }
     catch (const fs::filesystem_error& error)
     {
@@ -261,23 +262,34 @@ void Settings::replace_unreadable_file(const QString& reason)
     }
     qWarning(
         "The options file %s cannot be read (%s); it was kept as %s and replaced by the default options.",
-        qPrintable(native(layout.options_path)), qPrintable(reason), qPrintable(native(bad_file_path())));
+        qPrintable(native(layout.options_path)), qPrintable(reason), qPrintable(native(kept_as)));
     save();
 }
 
-fs::path Settings::bad_file_path() const
+fs::path Settings::free_bad_file_path() const
 {
-    return fs::path(layout.options_path.string() + ".bad");
+    for (int number = 0; number < max_bad_files; ++number)
+    {
+        const fs::path path(layout.options_path.string() + ".bad" +
+                            (number == 0 ? std::string() : "." + std::to_string(number)));
+        boost::system::error_code error;
+        if (fs::symlink_status(path, error).type() == fs::file_not_found)
+            return path;
+    }
+    throw fs::filesystem_error("No free name to keep the unreadable file", layout.options_path,
+                               boost::system::errc::make_error_code(boost::system::errc::file_exists));
 }
 
-void Settings::keep_bad_file()
+fs::path Settings::keep_bad_file()
 {
     boost::system::error_code status_error;
     if (fs::symlink_status(layout.options_path, status_error).type() == fs::file_not_found)
     {
         bad_file_pending = false; // gone meanwhile: nothing left to keep
-        return;
+        return {};
     }
-    fs::rename(layout.options_path, bad_file_path());
+    const fs::path kept_as = free_bad_file_path();
+    fs::rename(layout.options_path, kept_as);
     bad_file_pending = false;
+    return kept_as;
 }

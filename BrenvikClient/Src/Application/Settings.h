@@ -36,8 +36,9 @@ public:
     // The settings of a program in exe_dir for a user whose data folder is user_data_dir (see
     // make_folder_layout). A null credential store means the Secret Service.
     // Reads the options file. A missing one is written with the defaults; a malformed or
-    // unreadable one is renamed to "Options.xml.bad" and replaced by the defaults (when it
-    // cannot be renamed, the defaults are used for the run and the file is left alone).
+    // unreadable one is renamed to the first free name of "Options.xml.bad", "Options.xml.bad.1"
+    // to "Options.xml.bad.99" and replaced by the defaults (when it cannot be renamed, the
+    // defaults are used for the run and the file is left alone).
     // Throws boost::filesystem::filesystem_error when the defaults cannot be written
     // (for example when the user folder does not exist).
     Settings(const boost::filesystem::path& exe_dir, const boost::filesystem::path& user_data_dir,
@@ -79,10 +80,11 @@ public:
     // The three fields of languages[index]; index must be below languages.size().
     void get_language_info(unsigned index, QString* name, QString* locale, QString* nation_code) const;
 
-    // Writes the options document as UTF-8 (indent 1) atomically to "Options.xml", after
-    // putting a changed or legacy proxy password into the credential store (the legacy
-    // ProxyPassword attribute is removed only once the store has accepted it; when the store
-    // cannot be reached the password is kept in memory and a warning is logged).
+    // Writes the options document to "Options.xml" with Kovra::Qt::save (UTF-8, indent 1,
+    // atomically, the declaration naming UTF-8), after putting a changed or legacy proxy password
+    // into the credential store (the legacy ProxyPassword attribute is removed only once the
+    // store has accepted it; when the store cannot be reached the password is kept in memory and
+    // a warning is logged).
     // Throws boost::filesystem::filesystem_error when the file cannot be written.
     void save();
 
@@ -106,8 +108,8 @@ private:
     void read_document();
     void read_values(const QDomDocument& document);
     void replace_unreadable_file(const QString& reason);
-    boost::filesystem::path bad_file_path() const;
-    void keep_bad_file();
+    boost::filesystem::path free_bad_file_path() const;
+    boost::filesystem::path keep_bad_file(); // where the file went; empty when it was gone
 
     Folder_layout layout;
     std::map<int, QBrush> age_class_brushes;

@@ -1,7 +1,5 @@
 #include "Application/Translation_tables.h"
 
-#include "Application/Xml_file.h"
-
 #include <Kovra/Qt/String.h>
 #include <Kovra/Qt/Xml.h>
 
@@ -21,7 +19,7 @@ std::string utf8_attribute(const QDomElement& element, const char* name)
 QDomDocument load_document(const boost::filesystem::path& path)
 {
     QDomDocument document;
-    load_xml_file(path, &document);
+    Kovra::Qt::load(path, &document);
     return document;
 }
 

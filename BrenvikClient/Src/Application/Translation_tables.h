@@ -29,9 +29,9 @@ using Athlete_name_translations = std::map<std::string, std::map<Athlete_name, A
 std::string translation_context(const boost::filesystem::path& path);
 
 // Adds the file's entries to its context (created when missing); of two entries with the same
-// source the later one counts. Throws boost::filesystem::filesystem_error for a file that
-// cannot be read and QXmlParseException for one that is not well-formed; the entries read
-// before a failure stay.
+// source the later one counts. Throws the errors of Kovra::Qt::load:
+// boost::filesystem::filesystem_error for a file that cannot be read and QXmlParseException,
+// naming the file, for one whose text is refused; the entries read before a failure stay.
 void load_text_translations(const boost::filesystem::path& path, Text_translations* translations);
 void load_athlete_name_translations(const boost::filesystem::path& path,
                                     Athlete_name_translations* translations);

@@ -1,5 +1,7 @@
 #include "Application/User_folder.h"
 
+#include <Kovra/Filesystem.h>
+
 #include <boost/filesystem/operations.hpp>
 
 namespace fs = boost::filesystem;
@@ -10,7 +12,7 @@ namespace
 void copy_when_missing(const fs::path& source, const fs::path& target)
 {
     if (fs::is_regular_file(source) && !fs::exists(target))
-        fs::copy_file(source, target);
+        Kovra::Filesystem::copy_file(source, target);
 }
 
 } // namespace

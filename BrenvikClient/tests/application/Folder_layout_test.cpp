@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace
 {
 
@@ -65,5 +69,73 @@ TEST(Folder_layout, the_user_data_folder_is_an_absolute_path)
 {
     EXPECT_TRUE(user_data_dir().is_absolute());
 }
+
+struct Data_home_case
+{
+    const char* name;
+    const char* data_home; // XDG_DATA_HOME; null: unset
+    const char* home;
+    const char* expected;
+};
+
+void PrintTo(const Data_home_case& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+// Sets the two variables for the test and puts back what was there.
+class User_data_dir : public ::testing::TestWithParam<Data_home_case>
+{
+protected:
+    void SetUp() override
+    {
+        for (Saved& variable : saved)
+            if (const char* value = std::getenv(variable.name))
+                variable.value = value;
+        set("XDG_DATA_HOME", GetParam().data_home);
+        set("HOME", GetParam().home);
+    }
+    void TearDown() override
+    {
+        for (const Saved& variable : saved)
+            set(variable.name, variable.value ? variable.value->c_str() : nullptr);
+    }
+
+private:
+    static void set(const char* name, const char* value)
+    {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+    struct Saved
+    {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    Saved saved[2] = {{"XDG_DATA_HOME", {}}, {"HOME", {}}};
+};
+
+TEST_P(User_data_dir, takes_the_bytes_of_the_environment)
+{
+    EXPECT_EQ(user_data_dir().string(), GetParam().expected);
+}
+
+const Data_home_case data_home_cases[] = {
+    {"data_home_not_utf8", "/tmp/d\xE9ta\xFF", "/home/ann", "/tmp/d\xE9ta\xFF"},
+    {"data_home_utf8", "/tmp/d\xC3\xA9ta", "/home/ann", "/tmp/d\xC3\xA9ta"},
+    {"data_home_unset", nullptr, "/home/\xE9va", "/home/\xE9va/.local/share"},
+    {"data_home_empty", "", "/home/ann", "/home/ann/.local/share"},
+    {"data_home_relative", "data", "/home/ann", "/home/ann/.local/share"},
+};
+
+std::string data_home_name(const ::testing::TestParamInfo<Data_home_case>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Environment, User_data_dir, ::testing::ValuesIn(data_home_cases), data_home_name);
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace fs = boost::filesystem;
 
 namespace
@@ -112,7 +114,9 @@ TEST_F(Options_file, an_unreadable_file_is_kept_beside_and_replaced_by_the_defau
 TEST_F(Options_file, a_malformed_file_that_cannot_be_kept_is_left_alone_and_defaults_used_for_the_run)
 {
     write_options("<Options><Language Value=\"Russian\">");
-    fs::create_directories(user_dir / "Options.xml.bad" / "occupied"); // the rename target cannot be replaced
+    fs::create_directory(user_dir / "Options.xml.bad"); // every name to keep it under is taken
+    for (int number = 1; number < 100; ++number)
+        fs::create_directory(user_dir / ("Options.xml.bad." + std::to_string(number)));
     const auto settings = make_settings();
     expect_defaults(*settings);
     EXPECT_EQ(read_file(options_path), "<Options><Language Value=\"Russian\">");
@@ -128,6 +132,36 @@ TEST_F(Options_file, a_malformed_file_that_cannot_be_kept_is_left_alone_and_defa
     EXPECT_EQ(
         parse(read_file(options_path)).documentElement().firstChildElement("DefNation").attribute("Value"),
         "NOR");
+}
+
+TEST_F(Options_file, a_file_kept_earlier_is_never_overwritten)
+{
+    write_file(user_dir / "Options.xml.bad", "first");
+    write_file(user_dir / "Options.xml.bad.1", "second");
+    write_options("third");
+    const auto settings = make_settings();
+    EXPECT_EQ(read_file(user_dir / "Options.xml.bad"), "first");
+    EXPECT_EQ(read_file(user_dir / "Options.xml.bad.1"), "second");
+    EXPECT_EQ(read_file(user_dir / "Options.xml.bad.2"), "third");
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(warnings().front().contains("Options.xml.bad.2"));
+    expect_default_document(read_file(options_path));
+}
+
+TEST_F(Options_file, a_file_in_another_encoding_reads_the_same_after_a_save)
+{
+    write_options("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+                  "<Options><DefNation Value=\"\xD0\xD4\"/></Options>");
+    make_settings()->save();
+    EXPECT_EQ(make_settings()->def_nation(), QString::fromUtf8("\xD0\xA0\xD0\xA4"));
+}
+
+TEST_F(Options_file, a_named_pipe_in_place_of_the_file_is_kept_beside_without_waiting)
+{
+    ASSERT_EQ(::mkfifo(options_path.c_str(), 0600), 0);
+    const auto settings = make_settings();
+    EXPECT_EQ(fs::status(user_dir / "Options.xml.bad").type(), fs::fifo_file);
+    expect_default_document(read_file(options_path));
 }
 
 struct Reading_case

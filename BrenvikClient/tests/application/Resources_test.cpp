@@ -3,6 +3,8 @@
 
 #include "Temporary_folder.h"
 
+#include <Kovra/Qt/Xml.h>
+
 #include <QBuffer>
 #include <QDomDocument>
 #include <QImage>
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace fs = boost::filesystem;
+
+QT_WARNING_DISABLE_DEPRECATED
 
 namespace
 {
@@ -108,6 +112,23 @@ TEST_F(Resources_test, CodesWithoutImagesGiveTheTransparentIconAndAreReadOnce)
     EXPECT_EQ(widths(fresh.flag_icon("ITA")), (std::vector<int>{16}));
 }
 
+TEST_F(Resources_test, CodesMappedOutsideTheFlagFolderGiveTheTransparentIcon)
+{
+    folder.write("user/Nations.xml", "<Nations>\n"
+                                     " <Nation IbuCode3=\"UP1\" IsoCode3=\"../Persons\"/>\n"
+                                     " <Nation IbuCode3=\"UP2\" IsoCode3=\"../Persons/BTNOR1\"/>\n"
+                                     " <Nation IbuCode3=\"ABS\" IsoCode3=\"/etc\"/>\n"
+                                     " <Nation IbuCode3=\"NOR\" IsoCode3=\"NOR\"/>\n"
+                                     "</Nations>\n");
+    folder.write("data/Persons/16.png", png(16, 16));
+    folder.write("data/Persons/BTNOR1/16.png", png(16, 16));
+    folder.write("data/Flags/NOR/16.png", png(16, 16));
+    Resources resources(data_dir(), user_dir());
+    EXPECT_EQ(widths(resources.flag_icon("NOR")), (std::vector<int>{16}));
+    for (const char* code : {"UP1", "UP2", "ABS"})
+        EXPECT_EQ(widths(resources.flag_icon(code)), (std::vector<int>{16, 24, 32, 48})) << code;
+}
+
 TEST_F(Resources_test, PhotosPresentAbsentCorruptOrOutsideTheFolder)
 {
     QImage photo(60, 80, QImage::Format_RGB32);
@@ -154,6 +175,20 @@ TEST_F(Resources_test, MissingOrMalformedNationFileThrows)
     EXPECT_THROW(Resources(data_dir(), folder.path() / "nowhere"), fs::filesystem_error);
     folder.write("broken/Nations.xml", "<Nations>");
     EXPECT_ANY_THROW(Resources(data_dir(), folder.path() / "broken")); // parse error
+}
+
+TEST_F(Resources_test, AMalformedNationFileIsAParseErrorNamingIt)
+{
+    const fs::path file = folder.write("broken/Nations.xml", "<Nations><Nation></Nations>");
+    try
+    {
+        Resources(data_dir(), file.parent_path());
+        FAIL() << "no exception";
+    }
+    catch (const QXmlParseException& error)
+    {
+        EXPECT_EQ(error.systemId(), QString::fromStdString(file.string()));
+    }
 }
 
 TEST_F(Resources_test, ApplicationIconIsCompiledIn)

@@ -145,6 +145,20 @@ TEST_F(Translation_tables_test, AddedTranslationIsWrittenAndShowsInALoadedContex
     EXPECT_EQ(added.attribute("Translation"), QStringLiteral("Поклюка"));
 }
 
+TEST_F(Translation_tables_test, ATableInAnotherEncodingTakesAnEntryAndLoadsTheSame)
+{
+    const auto file = folder.write("Place_name_ru.xml",
+                                   "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+                                   "<T><Message Source=\"Oslo\" Translation=\"\xCE\xF1\xEB\xEE\"/></T>");
+    load_text_translations(file, &texts);
+    add_text_translation(file, "Pokljuka", QStringLiteral("Поклюка"), &texts);
+
+    Text_translations reloaded;
+    load_text_translations(file, &reloaded);
+    EXPECT_EQ(translate_text(reloaded, "Place_name", "Oslo"), QStringLiteral("Осло"));
+    EXPECT_EQ(reloaded, texts);
+}
+
 TEST_F(Translation_tables_test, AddingToAnUnloadedContextLeavesMemoryAlone)
 {
     const auto file = folder.write("Sport_data_name_ru.xml", text_table(""));

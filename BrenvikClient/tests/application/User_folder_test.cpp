@@ -2,7 +2,12 @@
 
 #include "Temporary_folder.h"
 
+#include <Brenvik/Testing/File_size_limit.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace fs = boost::filesystem;
 
@@ -47,6 +52,22 @@ TEST_F(User_folder_test, ExistingFilesAreNeverOverwritten)
     EXPECT_EQ(Temporary_folder::read(layout.database_path), "user database");
     EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Place_name_ru.xml"), "updated places");
     EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Form_main_ru.qm"), "shipped qm");
+}
+
+TEST_F(User_folder_test, AnInterruptedCopyLeavesNoPartOfTheFileAndTheNextStartCopiesItWhole)
+{
+    {
+        const Brenvik::Testing::File_size_limit limit(15); // the nation codes fit, the database does not
+        EXPECT_THROW(prepare_user_folder(layout), fs::filesystem_error);
+    }
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(layout.user_dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Charts", "Localization", "Nations.xml"}));
+
+    prepare_user_folder(layout);
+    EXPECT_EQ(Temporary_folder::read(layout.database_path), "shipped database");
 }
 
 TEST_F(User_folder_test, NothingShippedLeavesEmptyFolders)

@@ -2,6 +2,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,14 +13,32 @@ namespace Kovra::Filesystem
 // Full path of the running executable.
 boost::filesystem::path module_path();
 
-// Appends the whole content of the file to bytes.
-// Throws boost::filesystem::filesystem_error (with the path and the system error) on failure.
-void load_file(const boost::filesystem::path& path, std::vector<char>* bytes);
+// The max_size of load_file that admits any file.
+inline constexpr std::uintmax_t any_size = std::numeric_limits<std::uintmax_t>::max();
 
-// Makes bytes the whole content of the file, atomically: a temporary file in the same
-// folder is written, flushed and renamed over the target, so a failure never leaves a
-// half-written file. The folder must exist.
-// Throws boost::filesystem::filesystem_error (with the path and the system error) on failure.
+// Appends the whole content of the file to bytes. Only a regular file (a symbolic link is
+// followed) is read: anything else is refused before it is opened, and the file is opened
+// without blocking and checked again, so a named pipe or a device never makes the call wait.
+// A file of more than max_size bytes is refused.
+// Throws boost::filesystem::filesystem_error with the path and the system error (EISDIR for a
+// folder, EINVAL for another file that is not regular, EFBIG for one above max_size); bytes
+// is then unchanged.
+void load_file(const boost::filesystem::path& path, std::vector<char>* bytes,
+               std::uintmax_t max_size = any_size);
+
+// Makes bytes the whole content of the file, atomically: a temporary file of an unused name in
+// the same folder is created exclusively, with the final permissions from the start (those of
+// the file replaced, else 0666 less the umask), written, flushed to disk and renamed over the
+// target; then the folder is flushed. A failure leaves any earlier file untouched and removes
+// the temporary. The folder must exist.
+// Throws boost::filesystem::filesystem_error with the target's path and the system error.
 void save_file(const boost::filesystem::path& path, const std::string& bytes);
+
+// Copies the regular file source to target the way save_file writes (a temporary beside target,
+// flushed, then renamed; removed on failure), so target is either absent, as it was, or a
+// whole copy. The copy gets the source's permissions less the umask; an existing target is
+// replaced.
+// Throws boost::filesystem::filesystem_error with the path concerned and the system error.
+void copy_file(const boost::filesystem::path& source, const boost::filesystem::path& target);
 
 } // namespace Kovra::Filesystem

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <boost/filesystem/exception.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace Kovra::Filesystem::Detail
+{
+
+// An open file descriptor, closed when it goes (a negative one is none).
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor = -1) noexcept : descriptor(descriptor) {}
+    ~Descriptor()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    Descriptor(Descriptor&& other) noexcept : descriptor(other.descriptor) { other.descriptor = -1; }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const noexcept { return descriptor; }
+
+    // Closes the present descriptor and takes another.
+    void reset(int other) noexcept
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        descriptor = other;
+    }
+
+    // Closes now; returns close's result (0, or -1 with errno set).
+    int close() noexcept
+    {
+        const int result = ::close(descriptor);
+        descriptor = -1;
+        return result;
+    }
+
+private:
+    int descriptor;
+};
+
+[[noreturn]] inline void throw_error(const char* what, const boost::filesystem::path& path, int error)
+{
+    throw boost::filesystem::filesystem_error(
+        what, path, boost::system::error_code(error != 0 ? error : EIO, boost::system::system_category()));
+}
+
+} // namespace Kovra::Filesystem::Detail
