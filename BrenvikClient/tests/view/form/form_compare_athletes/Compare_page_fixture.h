@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Recording_host.h"
-#include "Compare_context.h"
+#include "Selections_context.h"
 
 #include "view/form/form_compare_athletes/Form_compare_athletes.h"
 
@@ -40,7 +40,7 @@ public:
                                                        Race_filter(), boost::none, -1);
     }
 
-    Compare_context environment;
+    Selections_context environment;
     Recording_host host;
     std::vector<Person> athletes; // Gamma, Alpha, Beta
 

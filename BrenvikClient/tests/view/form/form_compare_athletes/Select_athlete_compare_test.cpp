@@ -1,4 +1,4 @@
-#include "Compare_context.h"
+#include "Selections_context.h"
 
 #include "View/Form/Form_main/Athletes_model.h"
 #include "view/form/form_select_athlete_compare/Form_select_athlete_compare.h"
@@ -79,7 +79,7 @@ protected:
         return person;
     }
 
-    Compare_context environment;
+    Selections_context environment;
     QStandardItemModel* model = nullptr;
     std::unique_ptr<Form_select_athlete_compare> dialog;
     std::vector<int> men;
