@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace Kovra::SQLite
@@ -20,34 +22,54 @@ static_assert(Authorizer_guard::action_savepoint == SQLITE_SAVEPOINT);
 namespace
 {
 
-int authorize(void* user_data, int action, const char* argument1, const char* argument2, const char* database,
-              const char* trigger)
-{
-    const auto& deny = *static_cast<const Authorizer_guard::Deny*>(user_data);
-    try
-    {
-        return deny(Authorizer_request{action, argument1, argument2, database, trigger}) ? SQLITE_DENY
-                                                                                         : SQLITE_OK;
-    }
-    catch (...)
-    {
-        return SQLITE_DENY;
-    }
-}
+// The innermost living guard of each connection. SQLite has no way to ask for the authorizer
+// in place, so the guards keep track of it themselves.
+std::mutex innermost_mutex;
+std::map<sqlite3*, Authorizer_guard*> innermost_guards;
 
 } // namespace
 
-Authorizer_guard::Authorizer_guard(Database& db, Deny deny) : database(&db), deny(std::move(deny))
+int Authorizer_guard::authorize(void* guard, int action, const char* argument1, const char* argument2,
+                                const char* database, const char* trigger)
 {
-    if (!database->handle())
+    const Authorizer_request request{action, argument1, argument2, database, trigger};
+    for (auto* current = static_cast<const Authorizer_guard*>(guard); current; current = current->previous)
+    {
+        try
+        {
+            if (current->deny(request))
+                return SQLITE_DENY;
+        }
+        catch (...)
+        {
+            return SQLITE_DENY;
+        }
+    }
+    return SQLITE_OK;
+}
+
+Authorizer_guard::Authorizer_guard(Database& db, Deny deny)
+    : database(&db), connection(db.handle()), deny(std::move(deny)), previous(nullptr)
+{
+    if (!connection)
         throw Error(SQLITE_MISUSE, "database is not open");
-    sqlite3_set_authorizer(database->handle(), &authorize, &this->deny);
+    std::lock_guard<std::mutex> lock(innermost_mutex);
+    Authorizer_guard*& innermost = innermost_guards[connection];
+    previous = innermost;
+    innermost = this;
+    sqlite3_set_authorizer(connection, &Authorizer_guard::authorize, this);
 }
 
 Authorizer_guard::~Authorizer_guard()
 {
-    if (database->handle())
-        sqlite3_set_authorizer(database->handle(), nullptr, nullptr);
+    std::lock_guard<std::mutex> lock(innermost_mutex);
+    if (previous)
+        innermost_guards[connection] = previous;
+    else
+        innermost_guards.erase(connection);
+    // A connection closed meanwhile (and maybe another opened) is left alone.
+    if (database->handle() == connection)
+        sqlite3_set_authorizer(connection, previous ? &Authorizer_guard::authorize : nullptr, previous);
 }
 
 } // namespace Kovra::SQLite

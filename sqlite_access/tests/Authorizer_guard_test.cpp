@@ -93,6 +93,20 @@ TEST_F(Sqlite_authorizer_guard, denied_attach_creates_no_file_and_the_guard_leav
     EXPECT_EQ(query_int("PRAGMA user_version"), 7);
 }
 
+TEST_F(Sqlite_authorizer_guard, nested_guards_deny_what_either_denies_and_unwind_in_order)
+{
+    step(db, "CREATE TABLE t(x INTEGER)");
+    Authorizer_guard outer(db, &denies_pragma_and_attach);
+    {
+        Authorizer_guard inner(db, &denies_function_abs);
+        EXPECT_THROW(step(db, "SELECT abs(-1)"), Error);
+        EXPECT_THROW(step(db, "PRAGMA user_version = 1"), Error);
+        step(db, "INSERT INTO t VALUES(1)");
+    }
+    EXPECT_NO_THROW(step(db, "SELECT abs(-1)"));
+    EXPECT_THROW(step(db, "PRAGMA user_version = 1"), Error);
+}
+
 TEST(Sqlite_authorizer_closed, a_closed_database_is_refused)
 {
     Database closed;

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 namespace Kovra::SQLite
 {
 
@@ -24,8 +26,10 @@ struct Authorizer_request
 // While it lives, statements prepared on the connection are checked action by action: an action
 // for which deny returns true makes the preparation fail with Error, its message beginning "not
 // authorized" (code 23 SQLITE_AUTH; 1 SQLITE_ERROR for a function call). deny throwing counts as true.
-// Statements prepared before the guard are not checked. The destructor removes the authorizer; one guard per
-// connection at a time. Must not outlive its database. Neither copyable nor assignable.
+// Statements prepared before the guard are not checked. Guards on one connection nest: an action
+// is denied when any living guard denies it, and each destructor puts back what was there before
+// it (they must end in the reverse order of their making, as scoped objects do).
+// Must not outlive its database. Neither copyable nor assignable.
 class KOVRA_SQLITE_API Authorizer_guard
 {
 public:
@@ -47,8 +51,13 @@ public:
     Authorizer_guard& operator=(const Authorizer_guard&) = delete;
 
 private:
+    static int authorize(void* guard, int action, const char* argument1, const char* argument2,
+                         const char* database, const char* trigger);
+
     Database* database;
+    sqlite3* connection; // the connection when the guard was made
     Deny deny;
+    Authorizer_guard* previous; // the guard this one wraps, or null
 };
 
 } // namespace Kovra::SQLite
