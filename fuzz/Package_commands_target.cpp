@@ -7,10 +7,14 @@
 #include "Update/Plain_names.h"
 #include "Update/Update_error.h"
 
+#include <Kovra/Qt/Xml.h>
+
 #include <boost/filesystem/path.hpp>
 
 #include <QDomDocument>
 #include <QFile>
+
+QT_WARNING_DISABLE_DEPRECATED
 
 namespace
 {
@@ -35,8 +39,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QDomDocument document;
-    if (!document.setContent(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size))))
+    try
+    {
+        Kovra::Qt::parse(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)), &document);
+    }
+    catch (const QXmlParseException&)
+    {
         return 0;
+    }
     std::vector<Update::Package_command> commands;
     try
     {

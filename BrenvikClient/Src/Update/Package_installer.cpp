@@ -5,10 +5,10 @@
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
-#include "Application/Xml_file.h"
 #include "Update/Package_commands.h"
 #include "Update/Update_error.h"
 
+#include <Kovra/Qt/Xml.h>
 #include <Kovra/SQLite/Authorizer_guard.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -86,7 +86,7 @@ void install_update_package(const fs::path& package, Service_provider& context, 
     if (!fs::is_regular_file(fs::symlink_status(command_file)))
         throw Update_error("The package has no command file \"" + command_file.filename().string() + "\".");
     QDomDocument document;
-    load_xml_file(command_file, &document);
+    Kovra::Qt::load(command_file, &document);
 
     std::vector<std::string> queries;
     for (const Package_command& command : read_package_commands(document))

@@ -2,12 +2,17 @@
 
 #include "Update/Update_error.h"
 
+#include <Kovra/Qt/Xml.h>
+
 #include <QDomDocument>
 #include <QDomElement>
 
 #include <algorithm>
 #include <limits>
 #include <map>
+
+// QXmlParseException, the parse error of the XML files, is deprecated in Qt 5.15.
+QT_WARNING_DISABLE_DEPRECATED
 
 namespace Update
 {
@@ -100,12 +105,16 @@ Update_answer read_update_answer(const QByteArray& body)
     if (body.isEmpty())
         throw Update_error("The update list is empty.");
     QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(QString::fromUtf8(body), &message, &line, &column))
-        throw Update_error("The update list is not well-formed XML (line " + std::to_string(line) +
-                           ", column " + std::to_string(column) + "): " + message.toStdString());
+    try
+    {
+        Kovra::Qt::parse(body, &document);
+    }
+    catch (const QXmlParseException& error)
+    {
+        throw Update_error("The update list is refused (line " + std::to_string(error.lineNumber()) +
+                           ", column " + std::to_string(error.columnNumber()) +
+                           "): " + error.message().toStdString());
+    }
     const QDomElement root = document.documentElement();
     if (root.isNull())
         throw Update_error("The update list has no root element.");

@@ -38,9 +38,10 @@ struct Update_answer
 constexpr int max_answer_packages = 1000;
 constexpr int max_answer_messages = 20;
 
-// Decodes the body as UTF-8 and reads the Update and Message children of the root element (any
-// name); other elements, nested elements and text are ignored, a missing attribute reads as
-// empty. Throws Update_error for an empty body, one that is not well-formed XML or has no root
+// Reads the Update and Message children of the root element (any name) of the body, decoded as its
+// XML declaration says (UTF-8 when it names none); other elements, nested elements and text are
+// ignored, a missing attribute reads as empty. Throws Update_error for an empty body, one that is
+// not well-formed XML, has a document type declaration, nests elements too deeply or has no root
 // element, and one with more packages or messages than allowed.
 Update_answer read_update_answer(const QByteArray& body);
 

@@ -39,8 +39,8 @@ public:
     // Ends a pending request without emitting finished.
     ~Update_client() override;
 
-    // Sends a GET of url. Throws std::logic_error while a request is pending. The body may hold at most max_size bytes;
-    // with expected_size above 0 it must hold exactly that many. Asks for the body unencoded
+    // Sends a GET of url. Throws std::logic_error while a request is pending. The body may hold at most
+    // max_size bytes; with expected_size above 0 it must hold exactly that many. Asks for the body unencoded
     // (Accept-Encoding: identity), so that what is counted is what is kept.
     void get(const QUrl& url, qint64 max_size, qint64 expected_size = 0);
 

@@ -67,12 +67,12 @@ Zip_entry_name read_zip_entry_name(const std::string& raw_name)
     return entry;
 }
 
-bool is_plain_entry_type(bool is_folder, int made_by_system, unsigned external_attributes)
+bool is_plain_entry_type(int made_by_system, unsigned external_attributes)
 {
     if (made_by_system != unix_system)
         return true;
     const unsigned type = (external_attributes >> 16) & file_type_mask;
-    return type == 0 || type == (is_folder ? folder_type : regular_file_type);
+    return type == 0 || type == regular_file_type || type == folder_type;
 }
 
 } // namespace Update

@@ -18,9 +18,9 @@ struct Zip_entry_name
 // nothing, is absolute, holds ":" or a control character, or has a ".." segment.
 Zip_entry_name read_zip_entry_name(const std::string& raw_name);
 
-// What the Unix file type of an entry's external attributes allows: true when the entry is
-// what its name says (a folder name a folder, any other name a regular file) or when the
-// attributes carry no Unix file type. Symbolic links, devices, pipes and sockets give false.
-bool is_plain_entry_type(bool is_folder, int made_by_system, unsigned external_attributes);
+// What the Unix file type of an entry's external attributes allows: a regular file or a folder
+// (whatever the name says; the name decides which is made), or no Unix file type at all.
+// Symbolic links, devices, pipes and sockets give false.
+bool is_plain_entry_type(int made_by_system, unsigned external_attributes);
 
 } // namespace Update

@@ -140,7 +140,7 @@ std::vector<Checked_entry> check_entries(zip_t* archive, const Extract_limits& l
         if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
             throw Update_error("An archive entry cannot be read (" + std::string(zip_strerror(archive)) +
                                ").");
-        if (!is_plain_entry_type(entry.name.is_folder, system, attributes))
+        if (!is_plain_entry_type(system, attributes))
             throw Update_error("The archive entry \"" + entry.name.segments.back() +
                                "\" is refused: it is neither a folder nor a regular file.");
         if (!entry.name.is_folder && (stat.valid & ZIP_STAT_SIZE))

@@ -42,9 +42,9 @@ protected:
 
     std::string localization(const char* file) const
     {
-        return Update_folder::read(update.localization_dir() / file);
+        return Temporary_folder::read(update.localization_dir() / file);
     }
-    std::string nations() const { return Update_folder::read(update.user_dir() / "Nations.xml"); }
+    std::string nations() const { return Temporary_folder::read(update.user_dir() / "Nations.xml"); }
     fs::path work() const { return update.root.path() / "work"; }
 
     Update_context update;

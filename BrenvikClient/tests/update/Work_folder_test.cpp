@@ -1,6 +1,6 @@
 #include "Update/Work_folder.h"
 
-#include "Update_folder.h"
+#include "Temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using Update::Work_folder;
 
 TEST(Update_work_folder, is_private_and_unique)
 {
-    Update_folder parent;
+    Temporary_folder parent;
     Work_folder first(parent.path());
     Work_folder second(parent.path());
     EXPECT_NE(first.path(), second.path());
@@ -31,7 +31,7 @@ TEST(Update_work_folder, is_private_and_unique)
 
 TEST(Update_work_folder, goes_with_its_contents_but_not_what_links_point_to)
 {
-    Update_folder parent;
+    Temporary_folder parent;
     parent.write("kept/file.txt", "kept");
     fs::path removed_at_destruction;
     {
@@ -48,12 +48,12 @@ TEST(Update_work_folder, goes_with_its_contents_but_not_what_links_point_to)
         EXPECT_TRUE(fs::exists(folder.path()));
     }
     EXPECT_FALSE(fs::exists(removed_at_destruction));
-    EXPECT_EQ(Update_folder::read(parent.path() / "kept" / "file.txt"), "kept");
+    EXPECT_EQ(Temporary_folder::read(parent.path() / "kept" / "file.txt"), "kept");
 }
 
 TEST(Update_work_folder, a_missing_parent_throws)
 {
-    Update_folder parent;
+    Temporary_folder parent;
     EXPECT_THROW(Work_folder(parent.path() / "missing"), fs::filesystem_error);
 }
 

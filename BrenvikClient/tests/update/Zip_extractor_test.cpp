@@ -1,7 +1,8 @@
 #include "Update/Update_error.h"
 #include "Update/Zip_extractor.h"
 
-#include "Update_folder.h"
+#include "Folder_listing.h"
+#include "Temporary_folder.h"
 #include "Zip_builder.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +44,13 @@ protected:
     std::set<std::string> outside() const
     {
         std::set<std::string> paths;
-        for (const std::string& path : root.listing())
+        for (const std::string& path : folder_listing(root.path()))
             if (path.rfind("work/package/", 0) != 0)
                 paths.insert(path);
         return paths;
     }
 
-    Update_folder root;
+    Temporary_folder root;
 };
 
 struct Hostile_case
@@ -83,7 +84,7 @@ TEST_P(Zip_extraction_hostile, is_refused_and_writes_nothing_outside_its_folder)
     std::set<std::string> after = outside();
     after.erase("work/package.zip");
     EXPECT_EQ(after, before);
-    EXPECT_EQ(Update_folder::read(root.path() / "outside" / "canary.txt"), "canary");
+    EXPECT_EQ(Temporary_folder::read(root.path() / "outside" / "canary.txt"), "canary");
 }
 
 Extract_limits limits(std::uint64_t entries, std::uint64_t entry_size, std::uint64_t total_size)
@@ -128,9 +129,9 @@ TEST_F(Zip_extraction, writes_files_and_folders_with_either_separator)
                 .file("top.txt", "deflated text")
                 .file("sub\\inner.txt", "stored", true)
                 .file("./a//b.txt", "b"));
-    EXPECT_EQ(Update_folder::read(folder() / "top.txt"), "deflated text");
-    EXPECT_EQ(Update_folder::read(folder() / "sub" / "inner.txt"), "stored");
-    EXPECT_EQ(Update_folder::read(folder() / "a" / "b.txt"), "b");
+    EXPECT_EQ(Temporary_folder::read(folder() / "top.txt"), "deflated text");
+    EXPECT_EQ(Temporary_folder::read(folder() / "sub" / "inner.txt"), "stored");
+    EXPECT_EQ(Temporary_folder::read(folder() / "a" / "b.txt"), "b");
     EXPECT_TRUE(fs::is_directory(folder() / "empty"));
 }
 
@@ -138,7 +139,7 @@ TEST_F(Zip_extraction, overwrites_an_earlier_file)
 {
     root.write("work/package/top.txt", "old and longer");
     extract(Zip_builder().file("top.txt", "new"));
-    EXPECT_EQ(Update_folder::read(folder() / "top.txt"), "new");
+    EXPECT_EQ(Temporary_folder::read(folder() / "top.txt"), "new");
 }
 
 TEST_F(Zip_extraction, never_follows_a_link_found_in_the_folder)
@@ -148,7 +149,7 @@ TEST_F(Zip_extraction, never_follows_a_link_found_in_the_folder)
     EXPECT_THROW(extract(Zip_builder().file("folder_link/x", "bad")), Update_error);
     EXPECT_THROW(extract(Zip_builder().file("file_link", "bad")), Update_error);
     EXPECT_FALSE(fs::exists(root.path() / "outside" / "x"));
-    EXPECT_EQ(Update_folder::read(root.path() / "outside" / "canary.txt"), "canary");
+    EXPECT_EQ(Temporary_folder::read(root.path() / "outside" / "canary.txt"), "canary");
 }
 
 TEST_F(Zip_extraction, a_file_that_is_no_archive_fails_at_once_with_a_clear_error)

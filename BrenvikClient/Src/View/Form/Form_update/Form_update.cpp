@@ -10,12 +10,12 @@
 #include "Update/Update_error.h"
 #include "Update/Update_url.h"
 #include "Update/Work_folder.h"
-#include "View/Cell_builders.h"
-#include "View/Cell_items.h"
-#include "View/Columns.h"
-#include "View/HtmlTextBuilder.h"
-#include "View/ItemDelegate.h"
-#include "view/form/Page_host.h"
+#include "View/Base/HtmlTextBuilder.h"
+#include "View/Base/ItemDelegate.h"
+#include "View/Cells/Cell_builders.h"
+#include "View/Cells/Cell_items.h"
+#include "View/Cells/Columns.h"
+#include "View/Form/Screenshot_action.h"
 
 #include "ui_Form_update.h"
 
@@ -64,8 +64,7 @@ Form_update::Form_update(QWidget* parent, Page_host* main, Service_provider* con
     : QDialog(parent), ui(std::make_unique<Ui::Form_update>()), main(main), context(context)
 {
     ui->setupUi(this);
-    if (main && main->action_make_screenshot)
-        addAction(main->action_make_screenshot);
+    add_screenshot_action(this, main);
     set_bold_text(ui->label_text_1, tr("Receiving update list..."));
     ui->label_icon_2->setPixmap(QPixmap());
     ui->label_text_2->setText(QString());

@@ -46,7 +46,7 @@ private:
 
 TEST(Update_server_tool_run, serves_a_made_package_that_the_dialog_installs)
 {
-    Update_folder served;
+    Temporary_folder served;
     const int made =
         QProcess::execute(QStringLiteral("python3"), {tool_folder + QStringLiteral("/make_package.py"),
                                                       tool_folder + QStringLiteral("/example/Nation_SWE.xml"),
@@ -65,7 +65,7 @@ TEST(Update_server_tool_run, serves_a_made_package_that_the_dialog_installs)
     EXPECT_TRUE(dialog.installed);
     EXPECT_EQ(update.query("SELECT count(*) FROM Nation WHERE code = 'SWE'"), 1);
     EXPECT_EQ(update.query("SELECT version FROM Master WHERE id = 1"), 4);
-    EXPECT_NE(Update_folder::read(update.user_dir() / "Nations.xml").find("IbuCode3=\"SWE\""),
+    EXPECT_NE(Temporary_folder::read(update.user_dir() / "Nations.xml").find("IbuCode3=\"SWE\""),
               std::string::npos);
 }
 

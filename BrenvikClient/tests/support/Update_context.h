@@ -8,7 +8,8 @@
 #include "Application/Settings.h"
 #include "Platform/Memory_credential_store.h"
 
-#include "Update_folder.h"
+#include "Folder_listing.h"
+#include "Temporary_folder.h"
 
 #include <Brenvik/Testing/Fixture_database.h>
 #include <Brenvik/Testing/Message_capture.h>
@@ -83,10 +84,10 @@ public:
         return value;
     }
 
-    std::string database_bytes() const { return Update_folder::read(database_path()); }
+    std::string database_bytes() const { return Temporary_folder::read(database_path()); }
 
     Brenvik::Testing::Message_capture messages;
-    Update_folder root;
+    Temporary_folder root;
 
 private:
     Compiled_images images;

@@ -112,7 +112,7 @@ TEST_P(Update_dialog_failed_package, fails_the_second_stage_without_writing_outs
     serve("/data.zip", package);
     serve_list("<Update Url=\"" + std::string(test.url) + "\" Number=\"1\" Size=\"" +
                std::to_string(static_cast<int>(package.size()) + test.size_offset) + "\"/>");
-    const std::set<std::string> before = update.root.listing();
+    const std::set<std::string> before = folder_listing(update.root.path());
 
     auto dialog = open_dialog();
     wait_for_end(*dialog);
@@ -121,7 +121,7 @@ TEST_P(Update_dialog_failed_package, fails_the_second_stage_without_writing_outs
     EXPECT_EQ(server.request_lines().size(), test.requests);
     EXPECT_FALSE(dialog->installed);
     EXPECT_EQ(update.query("SELECT count(*) FROM Nation WHERE code = 'DAT'"), 0);
-    EXPECT_EQ(update.root.listing(), before);
+    EXPECT_EQ(folder_listing(update.root.path()), before);
     expect_logged_failure();
 }
 
