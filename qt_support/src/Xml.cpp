@@ -72,19 +72,29 @@ QDomDocument declaring_utf8(const QDomDocument& document)
     return copy;
 }
 
-} // namespace
-
-void load(const boost::filesystem::path& path, QDomDocument* document)
+// The bytes of the file at path (empty for bytes of no file) into *document.
+void parse_checked(const QByteArray& bytes, const boost::filesystem::path& path, QDomDocument* document)
 {
-    std::vector<char> content;
-    Kovra::Filesystem::load_file(path, &content, max_xml_file_size);
-    const QByteArray bytes(content.data(), static_cast<int>(content.size()));
     scan(bytes, path);
     QString message;
     int line = 0;
     int column = 0;
     if (!document->setContent(bytes, &message, &line, &column))
         refuse(message, line, column, path);
+}
+
+} // namespace
+
+void load(const boost::filesystem::path& path, QDomDocument* document)
+{
+    std::vector<char> content;
+    Kovra::Filesystem::load_file(path, &content, max_xml_file_size);
+    parse_checked(QByteArray(content.data(), static_cast<int>(content.size())), path, document);
+}
+
+void parse(const QByteArray& bytes, QDomDocument* document)
+{
+    parse_checked(bytes, boost::filesystem::path(), document);
 }
 
 void save(const boost::filesystem::path& path, const QDomDocument& document)

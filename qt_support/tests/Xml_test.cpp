@@ -156,6 +156,21 @@ TEST_P(Refused_xml, is_a_parse_error_that_names_the_file)
     }
 }
 
+TEST_P(Refused_xml, is_refused_as_bytes_too)
+{
+    QDomDocument document;
+    try
+    {
+        Kovra::Qt::parse(QByteArray::fromStdString(GetParam().content), &document);
+        FAIL() << "no exception";
+    }
+    catch (const QXmlParseException& error)
+    {
+        EXPECT_EQ(error.lineNumber(), GetParam().line) << error.message().toStdString();
+        EXPECT_TRUE(error.systemId().isEmpty());
+    }
+}
+
 const Refused_text refused_texts[] = {
     {"not_well_formed", "<a>\n<b>\n</a>", 3},
     {"one_level_too_deep", nested(Kovra::Qt::max_xml_depth + 1), 1},
@@ -173,6 +188,15 @@ std::string refused_name(const ::testing::TestParamInfo<Refused_text>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Refused_xml, ::testing::ValuesIn(refused_texts), refused_name);
+
+TEST(Qt_xml_parse, reads_the_tree_of_bytes_in_their_declared_encoding)
+{
+    QDomDocument document;
+    Kovra::Qt::parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Root><Entry Name=\"\xe9\"/></Root>",
+                     &document);
+    EXPECT_EQ(document.documentElement().firstChildElement().attribute(QStringLiteral("Name")),
+              QString(QChar(0xe9)));
+}
 
 TEST_F(Qt_xml, load_reads_the_deepest_nesting_admitted)
 {

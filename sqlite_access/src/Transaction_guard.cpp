@@ -11,26 +11,17 @@ namespace Kovra::SQLite
 namespace
 {
 
-int deny_transaction_control(void*, int action, const char*, const char*, const char*, const char*)
+bool is_transaction_control(const Authorizer_request& request)
 {
-    return action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT ? SQLITE_DENY : SQLITE_OK;
+    return request.action == Authorizer_guard::action_transaction ||
+           request.action == Authorizer_guard::action_savepoint;
 }
 
 } // namespace
 
-Transaction_guard::Transaction_guard(Database& db) : database(&db)
-{
-    if (!db.handle())
-        throw_error(db);
-    if (sqlite3_set_authorizer(db.handle(), &deny_transaction_control, nullptr) != SQLITE_OK)
-        throw_error(db);
-}
+Transaction_guard::Transaction_guard(Database& db) : database(&db), authorizer(db, &is_transaction_control) {}
 
-Transaction_guard::~Transaction_guard()
-{
-    if (database->handle())
-        sqlite3_set_authorizer(database->handle(), nullptr, nullptr);
-}
+Transaction_guard::~Transaction_guard() = default;
 
 void Transaction_guard::require_transaction() const
 {

@@ -28,6 +28,13 @@ inline constexpr int max_xml_depth = 64;
 // in its system identifier) when the text is refused; *document is then not usable.
 KOVRA_QT_API void load(const boost::filesystem::path& path, QDomDocument* document);
 
+// Parses the bytes into *document with the checks of load: the encoding comes from the document
+// (UTF-8 when it names none); a document type declaration and elements nested deeper than
+// max_xml_depth are refused before the tree is built. For XML that does not come from a file.
+// Throws QXmlParseException (a message, 1-based line and column) when the text is refused;
+// *document is then not usable.
+KOVRA_QT_API void parse(const QByteArray& bytes, QDomDocument* document);
+
 // Writes document.toString(1) as UTF-8 to path with Kovra::Filesystem::save_file: the file is
 // replaced atomically and a failure leaves any earlier file untouched. An XML declaration that
 // names another encoding is written naming "utf-8" (document itself is left as it is). The

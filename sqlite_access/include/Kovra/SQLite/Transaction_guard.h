@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Kovra/SQLite/Authorizer_guard.h>
 #include <Kovra/SQLite/export.h>
 
 namespace Kovra::SQLite
@@ -10,10 +11,10 @@ class Database;
 // Keeps SQL from outside inside the caller's transaction. While the guard lives, the connection
 // refuses every statement that begins, ends or marks a transaction (BEGIN, COMMIT, END,
 // ROLLBACK, SAVEPOINT, RELEASE): preparing one throws Error 23 (SQLITE_AUTH, "not authorized").
-// It does so through SQLite's authorizer, which it installs when made and removes at
-// destruction (an authorizer set before is replaced). Make it after the Transaction and let it
-// go before the commit, so that the Transaction's own statements pass. Must not outlive the
-// database. Neither copyable nor assignable.
+// It does so through an Authorizer_guard, so that it adds to the guards living on the
+// connection and puts back what was there before at destruction. Make it after the Transaction
+// and let it go before the commit, so that the Transaction's own statements pass. Must not
+// outlive the database. Neither copyable nor assignable.
 class KOVRA_SQLITE_API Transaction_guard
 {
 public:
@@ -30,6 +31,7 @@ public:
 
 private:
     Database* database;
+    Authorizer_guard authorizer;
 };
 
 } // namespace Kovra::SQLite

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Update/Zip_extractor.h"
+
+#include <boost/filesystem/path.hpp>
+
+struct Service_provider;
+
+namespace Update
+{
+
+// Installs a downloaded update package: the ZIP file is extracted into the folder beside it
+// named after its stem (the file name without its last extension), the command file
+// stem + ".xml" at the top of that folder is read, and its commands are carried out in document
+// order: nations and translations at once, each written before the next command is read, then
+// all SQL texts in one transaction under an authorizer that refuses ATTACH, DETACH, PRAGMA and
+// extension loading. The nation codes go to context's resources, the translations to the files
+// of the settings' translations folder through the Application.
+// Throws on every failure (Update_error, the errors of the XML files, Kovra::SQLite::Error,
+// boost::filesystem::filesystem_error): a missing package, a stem that is "", "." or "..", an
+// archive that is refused, a missing or malformed command file, a refused or failing command.
+// What was carried out before a failure stays; a failing SQL text leaves the database as it was.
+void install_update_package(const boost::filesystem::path& package, Service_provider& context,
+                            const Extract_limits& limits = Extract_limits());
+
+} // namespace Update

@@ -1,0 +1,239 @@
+#include "Update/Package_installer.h"
+#include "Update/Update_error.h"
+
+#include "Update_context.h"
+#include "Zip_builder.h"
+
+#include <QXmlParseException>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace fs = boost::filesystem;
+
+namespace
+{
+
+using Update::install_update_package;
+
+// A package file in the work folder "work" of the context's folder.
+class Package_installation : public ::testing::Test
+{
+protected:
+    fs::path write_package(const std::string& file_name, const Zip_builder& zip)
+    {
+        const fs::path path = work() / file_name;
+        fs::create_directories(work());
+        zip.write(path);
+        return path;
+    }
+
+    // A package whose command file holds the commands inside a root element.
+    fs::path write_commands(const std::string& file_name, const std::string& commands)
+    {
+        const std::string stem = file_name.substr(0, file_name.rfind('.'));
+        return write_package(file_name,
+                             Zip_builder().file(stem + ".xml", "<Commands>" + commands + "</Commands>"));
+    }
+
+    void install(const fs::path& package) { install_update_package(package, *update.context()); }
+
+    std::string localization(const char* file) const
+    {
+        return Temporary_folder::read(update.localization_dir() / file);
+    }
+    std::string nations() const { return Temporary_folder::read(update.user_dir() / "Nations.xml"); }
+    fs::path work() const { return update.root.path() / "work"; }
+
+    Update_context update;
+};
+
+TEST_F(Package_installation, nation_and_translation_commands_leave_the_database_file_untouched)
+{
+    const std::string database = update.database_bytes();
+    install(write_commands("data.zip", "<AddNation IsoCode3=\"SWE\" IbuCode3=\"SWE\"/>"
+                                       "<AddTranslation Filename=\"Place_name_ru.xml\" Source=\"Oslo\" "
+                                       "Translation=\"Осло\"/>"));
+    EXPECT_NE(nations().find("IbuCode3=\"SWE\""), std::string::npos) << nations();
+    EXPECT_NE(localization("Place_name_ru.xml").find("Translation=\"Осло\""), std::string::npos);
+    EXPECT_EQ(update.database_bytes(), database);
+}
+
+TEST_F(Package_installation, a_failing_statement_keeps_earlier_translations_and_rolls_back_the_rest)
+{
+    const std::string database = update.database_bytes();
+    const fs::path package = write_commands(
+        "data.zip", "<AddTranslation Filename=\"Place_name_ru.xml\" Source=\"Oslo\" Translation=\"Осло\"/>"
+                    "<Sql Query=\"INSERT INTO Nation (code, name) VALUES ('SWE', 'Sweden')\"/>"
+                    "<Sql Query=\"INSERT INTO Nowhere VALUES (1)\"/>");
+    EXPECT_THROW(install(package), Kovra::SQLite::Error);
+    EXPECT_NE(localization("Place_name_ru.xml").find("Осло"), std::string::npos);
+    EXPECT_EQ(update.query("SELECT count(*) FROM Nation"), 1);
+    EXPECT_EQ(update.database_bytes(), database);
+}
+
+TEST_F(Package_installation, every_statement_of_a_text_runs_in_one_transaction_with_the_others)
+{
+    install(write_commands("data.zip",
+                           "<Sql Query=\"INSERT INTO Nation (code, name) VALUES ('SWE', 'Sweden'); "
+                           "INSERT INTO Nation (code, name) VALUES ('FIN', 'Finland')\"/>"
+                           "<Sql Query=\"UPDATE Master SET version = 4 WHERE id = 1\"/>"));
+    EXPECT_EQ(update.query("SELECT count(*) FROM Nation"), 3);
+    EXPECT_EQ(update.query("SELECT version FROM Master WHERE id = 1"), 4);
+}
+
+TEST_F(Package_installation, the_16_names_are_the_same_commands)
+{
+    for (const std::string suffix : {"", "16"})
+    {
+        const std::string given = "Given" + suffix;
+        install(write_commands(
+            "names" + suffix + ".zip",
+            "<AddTranslation" + suffix + " Filename=\"Place_name_ru.xml\" Source=\"Place" + suffix +
+                "\" Translation=\"Место" + suffix + "\"/><AddAthleteNameTranslation" + suffix +
+                " Filename=\"Athlete_name_ru.xml\" SourceFamilyName=\"Family\" SourceGivenName=\"" + given +
+                "\" TranslationFamilyName=\"Фамилия\" TranslationGivenName=\"Имя" + suffix + "\"/>"));
+        EXPECT_NE(localization("Place_name_ru.xml").find("Translation=\"Место" + suffix + "\""),
+                  std::string::npos)
+            << suffix;
+        EXPECT_NE(localization("Athlete_name_ru.xml").find("SourceGivenName=\"" + given + "\""),
+                  std::string::npos)
+            << suffix;
+        EXPECT_NE(localization("Athlete_name_ru.xml").find("TranslationGivenName=\"Имя" + suffix + "\""),
+                  std::string::npos)
+            << suffix;
+    }
+}
+
+TEST_F(Package_installation, the_stem_is_the_name_without_its_last_extension)
+{
+    install(write_package("data.2.zip",
+                          Zip_builder()
+                              .file("data.2.xml",
+                                    "<C><Sql Query=\"INSERT INTO Nation (code, name) VALUES ('SWE', "
+                                    "'Sweden')\"/></C>")
+                              .file("readme.txt", "not read")));
+    EXPECT_EQ(update.query("SELECT count(*) FROM Nation WHERE code = 'SWE'"), 1);
+    EXPECT_TRUE(fs::is_regular_file(work() / "data.2" / "readme.txt"));
+}
+
+TEST_F(Package_installation, a_command_file_without_commands_changes_nothing)
+{
+    const std::string database = update.database_bytes();
+    const std::string nation_codes = nations();
+    install(write_commands("empty.zip", "<Unknown Query=\"DELETE FROM Nation\"/>"));
+    EXPECT_EQ(update.database_bytes(), database);
+    EXPECT_EQ(nations(), nation_codes);
+}
+
+struct Refused_package
+{
+    const char* name;
+    const char* file_name;
+    Zip_builder archive;
+};
+
+void PrintTo(const Refused_package& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class Package_installation_refused : public Package_installation,
+                                     public ::testing::WithParamInterface<Refused_package>
+{
+};
+
+TEST_P(Package_installation_refused, fails_and_changes_nothing)
+{
+    const std::string database = update.database_bytes();
+    const std::string nation_codes = nations();
+    const fs::path package = write_package(GetParam().file_name, GetParam().archive);
+    EXPECT_ANY_THROW(install(package));
+    EXPECT_EQ(update.database_bytes(), database);
+    EXPECT_EQ(nations(), nation_codes);
+}
+
+const char insert_nation[] =
+    "<C><Sql Query=\"INSERT INTO Nation (code, name) VALUES ('SWE', 'Sweden')\"/></C>";
+
+const Refused_package refused_packages[] = {
+    {"command_file_in_a_subfolder", "data.zip", Zip_builder().file("sub/data.xml", insert_nation)},
+    {"no_command_file", "data.zip", Zip_builder().file("other.xml", insert_nation)},
+    {"empty_stem", ".zip", Zip_builder().file(".xml", insert_nation)},
+    {"dot_stem", "..zip", Zip_builder().file("..xml", insert_nation)},
+    {"dot_dot_stem", "...zip", Zip_builder().file("...xml", insert_nation)},
+    {"malformed_command_file", "data.zip", Zip_builder().file("data.xml", "<C><Sql Query=\"x\"></C>")},
+    {"command_file_without_root", "data.zip", Zip_builder().file("data.xml", "<?xml version=\"1.0\"?>")},
+    {"hostile_entry_beside_the_commands", "data.zip",
+     Zip_builder().file("data.xml", insert_nation).file("../escape.txt", "x")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Package_installation_refused, ::testing::ValuesIn(refused_packages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Package_installation, a_missing_or_unreadable_package_fails)
+{
+    EXPECT_THROW(install(work() / "missing.zip"), Update::Update_error);
+    update.root.write("work/text.zip", "not an archive");
+    EXPECT_THROW(install(work() / "text.zip"), Update::Update_error);
+}
+
+TEST_F(Package_installation, a_refused_command_stops_the_package_after_what_came_before)
+{
+    const std::string commands_before = "<AddTranslation Filename=\"Place_name_ru.xml\" Source=\"Oslo\" "
+                                        "Translation=\"Осло\"/><Sql Query=\"INSERT INTO Nation (code, name) "
+                                        "VALUES ('SWE', 'Sweden')\"/>";
+    const char* refused_commands[] = {
+        "<AddNation IsoCode3=\"SW\" IbuCode3=\"SWE\"/>",
+        "<AddNation IsoCode3=\"SWE\" IbuCode3=\"../\"/>",
+        "<AddNation IsoCode3=\"SWÉ\" IbuCode3=\"SWE\"/>",
+        "<AddTranslation Filename=\"../Options.xml\" Source=\"a\" Translation=\"b\"/>",
+        "<AddTranslation Filename=\"\" Source=\"a\" Translation=\"b\"/>",
+        "<AddTranslation16 Filename=\"..\" Source=\"a\" Translation=\"b\"/>",
+        "<AddTranslation Filename=\"sub\\Place_name_ru.xml\" Source=\"a\" Translation=\"b\"/>",
+        "<AddAthleteNameTranslation Filename=\"c:Athlete_name_ru.xml\"/>",
+        "<AddAthleteNameTranslation16 Filename=\"/etc/passwd\"/>",
+    };
+    int package = 0;
+    for (const char* refused : refused_commands)
+    {
+        fs::remove(update.localization_dir() / "Place_name_ru.xml");
+        update.root.write("data/Brenvik/Localization/Place_name_ru.xml", "<Table/>");
+        const fs::path path =
+            write_commands("p" + std::to_string(++package) + ".zip", commands_before + refused);
+        EXPECT_THROW(install(path), Update::Update_error) << refused;
+        EXPECT_NE(localization("Place_name_ru.xml").find("Осло"), std::string::npos) << refused;
+        EXPECT_EQ(update.query("SELECT count(*) FROM Nation"), 1) << refused;
+    }
+    EXPECT_EQ(nations().find("SWE"), std::string::npos);
+}
+
+TEST_F(Package_installation, package_sql_cannot_reach_beyond_the_database)
+{
+    const std::string database = update.database_bytes();
+    const fs::path other = update.root.path() / "other.db";
+    const std::string statements[] = {
+        "ATTACH DATABASE '" + other.string() + "' AS other",
+        "DETACH DATABASE main",
+        "PRAGMA user_version = 9",
+        "PRAGMA journal_mode = OFF",
+        "SELECT load_extension('libm.so.6')",
+        "SELECT LOAD_EXTENSION('libm.so.6')",
+    };
+    int package = 0;
+    for (const std::string& statement : statements)
+    {
+        const fs::path path = write_commands(
+            "sql" + std::to_string(++package) + ".zip",
+            "<Sql Query=\"INSERT INTO Nation (code, name) VALUES ('SWE', 'Sweden')\"/><Sql Query=\"" +
+                statement + "\"/>");
+        EXPECT_THROW(install(path), Kovra::SQLite::Error) << statement;
+    }
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_EQ(update.database_bytes(), database);
+    EXPECT_EQ(update.query("PRAGMA user_version"), 0);
+}
+
+} // namespace
