@@ -19,6 +19,7 @@
 #include "view/form/form_select_nation/Form_select_nation.h"
 #include "view/form/form_select_overview/Form_select_overview.h"
 #include "view/form/form_select_races/Form_select_races.h"
+#include "view/form/form_update/Form_update.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include "ui_Form_main.h"
@@ -235,7 +236,18 @@ void Form_main::on_action_overview_triggered()
 
 void Form_main::on_action_update_triggered()
 {
-    guard_slot(this, [&] { show_not_available(ui->action_update->text()); });
+    guard_slot(this,
+               [&]
+               {
+                   bool installed = false;
+                   {
+                       Form_update dialog(this, this, context);
+                       dialog.exec();
+                       installed = dialog.installed;
+                   }
+                   if (installed)
+                       apply_language();
+               });
 }
 
 void Form_main::on_action_options_triggered()

@@ -135,10 +135,7 @@ struct Missing_command
 
 TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
 {
-    const auto trigger = [](const char* name)
-    { return [name](Form_main& window) { window.findChild<QAction*>(name)->trigger(); }; };
     const Missing_command commands[] = {
-        {"Update", trigger("action_update")},
         {"Race Analysis", [](Form_main& window) { window.open_race_analysis(Race(), Race_details()); }},
     };
     make_window();
@@ -153,6 +150,28 @@ TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
         EXPECT_EQ(window->page_count(), 1) << command.name;
     }
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Main_window, UpdateRunsItsDialogAndKeepsThePagesWhenNothingWasInstalled)
+{
+    make_window();
+    const QPointer<QWidget> page = open_plain_page("page");
+    QString dialog_class;
+    {
+        Brenvik::Testing::Next_modal_dialog close(
+            [&](QWidget* dialog)
+            {
+                dialog_class = dialog->metaObject()->className();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+        action("action_update")->trigger();
+    }
+    EXPECT_EQ(dialog_class, "Form_update");
+    EXPECT_EQ(shown_page(), page);
+    EXPECT_EQ(window->page_count(), 1);
+    // Nothing serves the default update host here; the client logs the refused connection.
+    for (const QString& warning : messages.take_warnings())
+        EXPECT_TRUE(warning.startsWith("An update request failed")) << warning.toStdString();
 }
 
 TEST_F(Main_window, HelpNamesTheNavigationKeys)
