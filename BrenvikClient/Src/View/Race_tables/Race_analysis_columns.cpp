@@ -148,7 +148,9 @@ boost::optional<Tooltip_request> tooltip_request(const QTableView* view, const Q
                                                  const QSortFilterProxyModel* proxy, const QObject* watched,
                                                  const QEvent* event)
 {
-    if (watched != view->viewport() || event->type() != QEvent::ToolTip)
+    // The type first: the view is not asked while it is being destroyed, when its viewport's
+    // last events still pass the filter.
+    if (event->type() != QEvent::ToolTip || watched != view->viewport())
         return boost::none;
     const QPoint position = static_cast<const QHelpEvent*>(event)->pos();
     const int row = view->rowAt(position.y());

@@ -195,6 +195,17 @@ TEST_F(Analysis_table, an_empty_race_is_sorted_by_bib)
     EXPECT_EQ(shown_loops(), (std::vector<int>{-1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(Analysis_table, the_view_may_be_destroyed_before_the_helper_as_on_a_page)
+{
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
+    auto page_view = std::make_unique<QTableView>();
+    const RaceAnalysisViewHelper page_helper(nullptr, tables.context(), race, &details, page_view.get());
+    page_view->show();
+    // The viewport's last events pass the helper's filter while the view is half destroyed; the
+    // sanitizers of the test build report any use of it.
+    page_view.reset();
+}
+
 namespace
 {
 class Relay_analysis : public Analysis_table
