@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeySequence>
@@ -98,9 +99,9 @@ QAction* create_separator_action(QObject* parent)
 QAction* create_loop_action(int loop, QObject* parent)
 {
     const QString key = loop_key(loop);
-    auto* action =
-        new QAction(QIcon(QLatin1String(":/Images/Images/lap_number_") + key + QLatin1String(".png")),
-                    loop_text(loop), parent);
+    const QString image = QLatin1String(":/Images/Images/lap_number_") + key + QLatin1String(".png");
+    // A null icon, not one of a missing image, so that a tool button shows the text instead.
+    auto* action = new QAction(QFile::exists(image) ? QIcon(image) : QIcon(), loop_text(loop), parent);
     action->setObjectName(QLatin1String("action_select_loop_") + key);
     return action;
 }

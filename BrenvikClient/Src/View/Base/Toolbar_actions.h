@@ -27,7 +27,8 @@ QAction* create_separator_action(QObject* parent);
 
 // One action of the race analysis's loop selection: -1 all loops ("All", key "all"), 0 the
 // totals ("Total", key "total"), n loop n ("Loop n", key n in two digits, "07"). Icon
-// ":/Images/Images/lap_number_<key>.png", object name "action_select_loop_<key>".
+// ":/Images/Images/lap_number_<key>.png" (none for a loop without an image, above 12), object
+// name "action_select_loop_<key>".
 QAction* create_loop_action(int loop, QObject* parent);
 
 // Lays a new borderless toolbar with 32 x 32 icons and the actions, in order, into a new

@@ -67,12 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Actions, Action_factory, ::testing::ValuesIn(action_cas
                          [](const ::testing::TestParamInfo<Action_case>& info)
                          { return std::string(info.param.name); });
 
-TEST(Loop_action, a_loop_without_an_image_still_gets_its_name)
+TEST(Loop_action, a_loop_without_an_image_still_gets_its_name_and_no_icon)
 {
+    const Compiled_images images;
     QObject parent;
     const QAction* action = create_loop_action(13, &parent);
     EXPECT_EQ(action->objectName(), "action_select_loop_13");
     EXPECT_EQ(action->text(), "Loop 13");
+    EXPECT_TRUE(action->icon().isNull());
 }
 
 TEST(Export_action, reacts_to_ctrl_e)
