@@ -87,6 +87,9 @@ Close All Windows: %4</source>
 Вперёд: %3
 Закрыть все окна: %4</translation>
     </message>
+</context>
+<context>
+    <name>Not_available</name>
     <message>
         <source>%1: not available yet.</source>
         <translation>%1: пока недоступно.</translation>

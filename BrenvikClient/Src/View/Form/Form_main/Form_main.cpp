@@ -12,6 +12,7 @@
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 #include "view/form/form_options/Form_options.h"
 #include "view/form/form_overview/Form_overview.h"
+#include "view/form/form_race_analysis/Form_race_analysis.h"
 #include "view/form/form_race_details/Form_race_details.h"
 #include "view/form/form_races/Form_races.h"
 #include "view/form/form_select_athlete/Form_select_athlete.h"
@@ -66,7 +67,7 @@ int Form_main::page_count() const
     return history->size();
 }
 
-// Openers. Each selection dialog or page that does not exist yet says so; none is faked.
+// Openers: an error while a page is built is shown and leaves the history as it was.
 
 void Form_main::open_athlete_races(const boost::optional<Person>& athlete)
 {
@@ -174,7 +175,8 @@ void Form_main::open_race_details(const Race& race)
 
 void Form_main::open_race_analysis(const Race& race, const Race_details& details)
 {
-    guard_slot(this, [&] { show_not_available(tr("Race Analysis")); });
+    guard_slot(this,
+               [&] { show_page(std::make_unique<Form_race_analysis>(this, this, context, race, details)); });
 }
 
 void Form_main::open_page(const std::function<std::unique_ptr<QWidget>()>& make)
@@ -351,13 +353,6 @@ void Form_main::update_navigation()
     ui->action_back->setEnabled(history->can_back());
     ui->action_forward->setEnabled(history->can_forward());
     shortcut_back->setEnabled(ui->action_back->isEnabled());
-}
-
-void Form_main::show_not_available(const QString& command)
-{
-    QString name = command;
-    name.remove(QLatin1Char('&'));
-    QMessageBox::information(this, windowTitle(), tr("%1: not available yet.").arg(name));
 }
 
 namespace

@@ -18,14 +18,14 @@
 #include <QTableView>
 
 Race_results_page::Race_results_page(QWidget* parent, Page_host* main_form, Service_provider* context,
-                                     const Race& race)
+                                     const Race& race, const Race_details& details)
     : QDialog(parent), action_select_athlete(create_select_athlete_action(this)),
       action_select_nation(create_select_nation_action(this)),
       action_select_event(create_select_event_action(this)),
       action_select_athlete_compare(create_select_athlete_compare_action(this)),
       action_athlete_details(create_athlete_details_action(this)),
       action_export_to_xls(create_export_to_xls_action(this)), main_form(main_form), context(context),
-      race(race)
+      race(race), details(details)
 {
 }
 

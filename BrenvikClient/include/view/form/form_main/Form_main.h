@@ -92,7 +92,6 @@ private slots:
 private:
     void show_page(std::unique_ptr<QWidget> page);
     void show_current_page();
-    void show_not_available(const QString& command);
     void discard_cached_dialogs();
     void load_translations(const QString& locale);
     void unload_translations();

@@ -52,8 +52,10 @@ public slots:
     void on_action_export_to_xls_triggered();
 
 protected:
-    // Makes the shared actions, children of the page, before the page's layout is set up.
-    Race_results_page(QWidget* parent, Page_host* main_form, Service_provider* context, const Race& race);
+    // Makes the shared actions, children of the page, before the page's layout is set up; keeps
+    // copies of the race and of the details given (none: the page fills them itself).
+    Race_results_page(QWidget* parent, Page_host* main_form, Service_provider* context, const Race& race,
+                      const Race_details& details = Race_details());
 
     // Appends the records of the selected rows of the page's table (pointers into details): every
     // selected athlete row (in a team race the member rows) and every selected team row.

@@ -2,13 +2,10 @@
 
 #include "Application/Data_source.h"
 
-#include <BrenvikLib/Race_details.h>
-
 #include <QApplication>
 #include <QShortcut>
 #include <QTest>
 
-#include <functional>
 #include <stdexcept>
 
 namespace
@@ -125,31 +122,6 @@ TEST_F(Main_window, CloseAllWindowsDeletesEveryPage)
     EXPECT_EQ(shown_page(), empty_page());
     EXPECT_FALSE(window->action_back->isEnabled());
     EXPECT_FALSE(window->action_forward->isEnabled());
-}
-
-struct Missing_command
-{
-    const char* name;
-    std::function<void(Form_main&)> run;
-};
-
-TEST_F(Main_window, CommandsWhosePagesAreMissingSaySoAndOpenNothing)
-{
-    const Missing_command commands[] = {
-        {"Race Analysis", [](Form_main& window) { window.open_race_analysis(Race(), Race_details()); }},
-    };
-    make_window();
-    const QPointer<QWidget> page = open_plain_page("page");
-    for (const Missing_command& command : commands)
-    {
-        QString text;
-        const auto answer = answer_message_box(&text);
-        command.run(*window);
-        EXPECT_EQ(text, QStringLiteral("%1: not available yet.").arg(command.name));
-        EXPECT_EQ(shown_page(), page) << command.name;
-        EXPECT_EQ(window->page_count(), 1) << command.name;
-    }
-    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(Main_window, UpdateRunsItsDialogAndKeepsThePagesWhenNothingWasInstalled)
