@@ -308,7 +308,7 @@ public:
 
     void plain(const QString& name)
     {
-        write(name + ".png", icon(name, 16, badge(name.left(1).toUpper(), Qt::gray)));
+        write(name + ".png", icon(name, 32, badge(name.left(1).toUpper(), Qt::gray)));
     }
 
     void application_icon_and_photo()
