@@ -20,6 +20,10 @@ namespace Update
 // boost::filesystem::filesystem_error): a missing package, a stem that is "", "." or "..", an
 // archive that is refused, a missing or malformed command file, a refused or failing command.
 // What was carried out before a failure stays; a failing SQL text leaves the database as it was.
+// A process killed part way leaves every file it writes whole, as it was or as it is after the
+// package, those files changed in command order and the database last, wholly before or after
+// the package; the same package installed again completes it (its file commands change nothing
+// that is done already).
 void install_update_package(const boost::filesystem::path& package, Service_provider& context,
                             const Extract_limits& limits = Extract_limits());
 

@@ -6,13 +6,14 @@
 #include <fstream>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with its contents at destruction.
+// A fresh folder under parent (the system's temporary folder unless given), removed with its
+// contents at destruction.
 class Temporary_folder
 {
 public:
-    Temporary_folder()
-        : path_(boost::filesystem::temp_directory_path() /
-                boost::filesystem::unique_path("brenvik-core-%%%%-%%%%"))
+    explicit Temporary_folder(
+        const boost::filesystem::path& parent = boost::filesystem::temp_directory_path())
+        : path_(parent / boost::filesystem::unique_path("brenvik-core-%%%%-%%%%"))
     {
         boost::filesystem::create_directories(path_);
     }
