@@ -1,0 +1,111 @@
+#include "Chart_dialog_fixture.h"
+
+#include "Folder_listing.h"
+
+#include "View/Chart/Legend_layout.h"
+#include "View/Chart/PlotLegend.h"
+
+#include <Brenvik/Testing/Next_modal_dialog.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QMessageBox>
+
+namespace
+{
+namespace fs = boost::filesystem;
+
+class Chart_save : public Chart_dialog_fixture
+{
+protected:
+    fs::path charts_dir() const { return program.settings->charts_dir(); }
+
+    // Clicks Save Chart and answers the question with the button, when one comes.
+    void save(QMessageBox::StandardButton answer)
+    {
+        QString question;
+        Brenvik::Testing::Next_modal_dialog reply(
+            [&](QWidget* shown)
+            {
+                auto* box = qobject_cast<QMessageBox*>(shown);
+                ASSERT_NE(box, nullptr);
+                question = box->text();
+                box->button(answer)->click();
+            });
+        dialog->ui.button_save_chart->click();
+        EXPECT_EQ(question, "The chart has been saved successfully.\nDo you want to open the charts folder?");
+    }
+
+    // Whether a pixel within one pixel of the point has the colour.
+    static bool shows(const QImage& image, const QPoint& point, const QColor& colour)
+    {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (image.valid(point + QPoint(dx, dy)) && image.pixelColor(point + QPoint(dx, dy)) == colour)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(Chart_save, writes_the_plot_with_a_border_and_its_legend_and_asks_before_showing_it)
+{
+    ASSERT_FALSE(fs::exists(charts_dir()));
+    Form_race_analysis_chart& chart = open(laps_id);
+    show();
+    check("Delta");
+    save(QMessageBox::No);
+
+    const fs::path file = charts_dir() / "2014_Oslo World Cup_SP_Course Time.png";
+    ASSERT_TRUE(fs::exists(file));
+    const QImage image(QString::fromStdString(file.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), chart.ui.plot->size() + QSize(32, 32));
+    EXPECT_EQ(image.pixelColor(0, 0), chart.ui.plot->palette().color(QPalette::Window));
+
+    const QPoint legend = chart.legend->mapTo(chart.ui.plot, QPoint(0, 0)) + QPoint(16, 16);
+    const int row_height = legend_row_height(chart.legend->height(), 1);
+    EXPECT_EQ(image.pixelColor(legend), QColor(Qt::black));
+    EXPECT_TRUE(shows(image, legend + QPoint(33, legend_row_top(0, row_height) + row_height / 2), Qt::red));
+    EXPECT_TRUE(desktop.shown.empty());
+}
+
+TEST_F(Chart_save, yes_shows_the_file_in_its_folder)
+{
+    open(laps_id);
+    dialog->ui.combobox_chart_type->setCurrentIndex(0);
+    save(QMessageBox::Yes);
+    const fs::path file = charts_dir() / "2014_Oslo World Cup_SP_Rank.png";
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(desktop.shown, std::vector<fs::path>{file});
+}
+
+TEST_F(Chart_save, an_event_name_with_a_slash_and_a_placeholder_stays_in_the_folder)
+{
+    open(slash_race_id);
+    save(QMessageBox::No);
+    EXPECT_EQ(folder_listing(charts_dir()),
+              std::set<std::string>{"2014_Oslo_Holmenkollen %2_SP_Course Time.png"});
+}
+
+TEST_F(Chart_save, a_file_that_cannot_be_written_is_reported_with_its_path)
+{
+    const fs::path file = charts_dir() / "2014_Oslo World Cup_SP_Course Time.png";
+    fs::create_directories(file); // a folder where the image should go
+    open(laps_id);
+    dialog->ui.button_save_chart->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(file.string()))) << errors[0].toStdString();
+    EXPECT_TRUE(desktop.shown.empty());
+}
+
+TEST_F(Chart_save, open_charts_folder_makes_the_folder_and_opens_it)
+{
+    open(laps_id);
+    dialog->ui.button_open_charts_folder->click();
+    EXPECT_TRUE(fs::is_directory(charts_dir()));
+    EXPECT_EQ(desktop.opened, std::vector<fs::path>{charts_dir()});
+    EXPECT_TRUE(errors.isEmpty());
+}
+} // namespace
