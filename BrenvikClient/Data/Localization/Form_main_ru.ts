@@ -89,13 +89,6 @@ Close All Windows: %4</source>
     </message>
 </context>
 <context>
-    <name>Not_available</name>
-    <message>
-        <source>%1: not available yet.</source>
-        <translation>%1: пока недоступно.</translation>
-    </message>
-</context>
-<context>
     <name>Slot_guard</name>
     <message>
         <source>Brenvik</source>

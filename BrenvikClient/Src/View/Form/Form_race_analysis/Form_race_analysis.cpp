@@ -3,10 +3,10 @@
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
 #include "View/Base/Toolbar_actions.h"
-#include "View/Form/Not_available.h"
 #include "View/Form/Slot_guard.h"
 #include "View/Race_tables/RaceAnalysisViewHelper.h"
 #include "view/form/Page_host.h"
+#include "view/form/form_race_analysis_chart/Form_race_analysis_chart.h"
 
 #include <BrenvikLib/Race_analysis.h>
 
@@ -63,7 +63,12 @@ Form_race_analysis::~Form_race_analysis() = default;
 
 void Form_race_analysis::on_action_chart_triggered()
 {
-    guard_slot(this, [&] { show_not_available(this, action_chart->text()); });
+    guard_slot(this,
+               [&]
+               {
+                   Form_race_analysis_chart chart(this, main_form, context, race, details);
+                   chart.exec();
+               });
 }
 
 void Form_race_analysis::on_action_group_select_loop_triggered(QAction* action)

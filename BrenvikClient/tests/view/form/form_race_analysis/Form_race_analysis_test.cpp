@@ -4,6 +4,7 @@
 #include "View/Race_tables/Race_table_roles.h"
 #include "view/form/form_main/Form_main.h"
 #include "view/form/form_race_analysis/Form_race_analysis.h"
+#include "view/form/form_race_analysis_chart/Form_race_analysis_chart.h"
 #include "view/form/form_race_details/Form_race_details.h"
 
 #include <Brenvik/Testing/Next_modal_dialog.h>
@@ -14,9 +15,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
@@ -237,25 +237,25 @@ TEST_F(Race_analysis_page, the_race_details_pages_records_stay_as_they_were)
     EXPECT_TRUE(page.details.athletes[0].loops[4].cumulative_rank);
 }
 
-TEST_F(Race_analysis_page, the_chart_says_it_is_not_available_and_leaves_the_page_as_it_was)
+TEST_F(Race_analysis_page, the_chart_opens_on_the_race_and_leaves_the_page_as_it_was)
 {
     const auto page = open(add_race_of_loops(5));
     select_row_showing(*page->ui.table_race_analysis, "Second");
     loop_action(*page, "03")->trigger();
 
-    QString text;
+    int rows = -1;
     {
         Brenvik::Testing::Next_modal_dialog answer(
             [&](QWidget* dialog)
             {
-                auto box = qobject_cast<QMessageBox*>(dialog);
-                ASSERT_NE(box, nullptr);
-                text = box->text();
-                box->defaultButton()->click();
+                auto chart = qobject_cast<Form_race_analysis_chart*>(dialog);
+                ASSERT_NE(chart, nullptr);
+                rows = chart->findChild<QTableView*>("table")->model()->rowCount();
+                chart->reject();
             });
         page->action_chart->trigger();
     }
-    EXPECT_EQ(text, "Chart: not available yet.");
+    EXPECT_EQ(rows, 2);
     EXPECT_TRUE(loop_action(*page, "03")->isChecked());
     EXPECT_EQ(shown_loops(*page), std::vector<int>{3});
     boost::optional<Person> athlete;
