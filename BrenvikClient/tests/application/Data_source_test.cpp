@@ -1,15 +1,16 @@
 #include "Application/Data_source.h"
 
-#include "Temporary_folder.h"
-
+#include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Optional_printer.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 #include <BrenvikLib/Ids.h>
 #include <Kovra/SQLite/SQLite.h>
 
 #include <boost/date_time/gregorian/greg_date.hpp>
 #include <boost/date_time/gregorian/gregorian_io.hpp>
-#include <boost/optional/optional_io.hpp>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -24,6 +25,12 @@ using Brenvik::Testing::Race_row;
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
+using Brenvik::Testing::with_code;
+using ::testing::HasSubstr;
+using ::testing::Throws;
+using ::testing::ThrowsMessage;
 
 class Data_source_test : public ::testing::Test
 {
@@ -235,15 +242,9 @@ TEST_F(Data_source_test, TransactionAppliesEveryTextOrNone)
     const std::vector<std::string> failing = {"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')",
                                               "INSERT INTO Nowhere VALUES (1)",
                                               "INSERT INTO Nation (code, name) VALUES ('ITA', 'Italy')"};
-    try
-    {
-        source.execute_in_transaction(failing);
-        ADD_FAILURE() << "the second text did not fail";
-    }
-    catch (const Kovra::SQLite::Error& error)
-    {
-        EXPECT_NE(std::string(error.what()).find("Nowhere"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&] { source.execute_in_transaction(failing); },
+                ThrowsMessage<Kovra::SQLite::Error>(HasSubstr("Nowhere")))
+        << "the second text did not fail";
     EXPECT_EQ(count_rows("Nation"), 0);
 
     source.execute_in_transaction({"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')",
@@ -269,15 +270,8 @@ TEST_F(Data_source_test, UpdateTextsCannotEndTheirTransaction)
          {"COMMIT", "END", "INSERT INTO Nation (code, name) VALUES ('ITA', 'Italy'); COMMIT; BEGIN",
           "SAVEPOINT x", "ROLLBACK"})
     {
-        try
-        {
-            source.execute_in_transaction({insert, text});
-            ADD_FAILURE() << "not refused: " << text;
-        }
-        catch (const Kovra::SQLite::Error& error)
-        {
-            EXPECT_EQ(error.code(), 23) << text << ": " << error.what();
-        }
+        const auto run = [&] { source.execute_in_transaction({insert, text}); };
+        EXPECT_THAT(run, Throws<Kovra::SQLite::Error>(with_code(23))) << "not refused: " << text;
         EXPECT_FALSE(source.database.in_transaction()) << text;
         EXPECT_EQ(count_rows("Nation"), 0) << text;
     }
@@ -298,15 +292,9 @@ TEST_F(Data_source_test, UpdateTextsCannotWriteOrAbuseTheSchema)
                   "unsafe use of virtual table \"pragma_table_info\""}};
     for (const auto& c : cases)
     {
-        try
-        {
-            source.execute_in_transaction({c.text});
-            ADD_FAILURE() << "not refused: " << c.text;
-        }
-        catch (const Kovra::SQLite::Error& error)
-        {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
+        EXPECT_THAT([&] { source.execute_in_transaction({c.text}); },
+                    ThrowsMessage<Kovra::SQLite::Error>(c.message))
+            << "not refused: " << c.text;
     }
     EXPECT_EQ(count_rows("sqlite_master WHERE name = 'Nation_columns'"), 0);
     source.execute_in_transaction({"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')"});

@@ -1,4 +1,4 @@
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Temporary_folder.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +9,8 @@
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
 
 // The program as built, beside its data, on a user folder whose results database is garbage.
 TEST(Program, UnreadableDatabaseEndsTheStartUpWithItsMessageAndExitCode1)

@@ -1,7 +1,10 @@
 #include "Application/Compiled_images.h"
 #include "Application/Resources.h"
 
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <Kovra/Qt/Xml.h>
 
@@ -17,6 +20,9 @@ QT_WARNING_DISABLE_DEPRECATED
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
+using Brenvik::Testing::thrown;
 
 const char nations[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Nations>\n"
                        " <Nation IbuCode3=\"GER\" IsoCode3=\"DEU\"/>\n"
@@ -180,15 +186,9 @@ TEST_F(Resources_test, MissingOrMalformedNationFileThrows)
 TEST_F(Resources_test, AMalformedNationFileIsAParseErrorNamingIt)
 {
     const fs::path file = folder.write("broken/Nations.xml", "<Nations><Nation></Nations>");
-    try
-    {
-        Resources(data_dir(), file.parent_path());
-        FAIL() << "no exception";
-    }
-    catch (const QXmlParseException& error)
-    {
-        EXPECT_EQ(error.systemId(), QString::fromStdString(file.string()));
-    }
+    const auto error = thrown<QXmlParseException>([&] { Resources(data_dir(), file.parent_path()); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->systemId(), QString::fromStdString(file.string()));
 }
 
 TEST_F(Resources_test, ApplicationIconIsCompiledIn)

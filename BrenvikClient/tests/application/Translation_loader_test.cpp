@@ -1,9 +1,10 @@
 #include "Application/Translation_loader.h"
 
-#include "Temporary_folder.h"
-
 #include <Brenvik/Testing/Message_capture.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 #include <Brenvik/Testing/Translator_file.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -15,6 +16,7 @@ namespace
 
 namespace fs = boost::filesystem;
 using Brenvik::Testing::Message_capture;
+using Brenvik::Testing::Temporary_folder;
 
 std::string table(const std::string& source, const std::string& translation)
 {

@@ -1,6 +1,8 @@
 #include "Application/Translation_tables.h"
 
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <QDomDocument>
 
@@ -8,6 +10,8 @@
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
 
 std::string text_table(const std::string& entries)
 {

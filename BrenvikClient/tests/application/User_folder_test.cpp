@@ -1,8 +1,9 @@
 #include "Application/User_folder.h"
 
-#include "Temporary_folder.h"
-
 #include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ namespace fs = boost::filesystem;
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
 
 class User_folder_test : public ::testing::Test
 {

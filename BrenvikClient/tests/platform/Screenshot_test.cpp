@@ -2,7 +2,9 @@
 
 #include "Application/Application.h"
 
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <QImage>
 
@@ -12,6 +14,8 @@ namespace fs = boost::filesystem;
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
 
 QImage image(int width, int height)
 {

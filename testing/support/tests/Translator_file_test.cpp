@@ -1,9 +1,9 @@
+#include <Brenvik/Testing/Temporary_folder.h>
 #include <Brenvik/Testing/Translator_file.h>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace
@@ -11,8 +11,8 @@ namespace
 
 TEST(Translator_file, TranslatesItsMessagesOnly)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("Probe_ru.qm");
+    const Brenvik::Testing::Temporary_folder folder;
+    const QString path = folder.qt_path("Probe_ru.qm");
     Brenvik::Testing::write_translator_file(
         path, {{"Form_main", "Options", "Настройки & <всё>"}, {"Language", "Russian", "Русский"}});
     QTranslator translator;

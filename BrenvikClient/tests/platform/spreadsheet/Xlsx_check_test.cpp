@@ -6,8 +6,10 @@
 
 #include "Zip_files.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 #include <string>
 
 using namespace Spreadsheet;
+using Brenvik::Testing::error_message;
+using Brenvik::Testing::Temporary_folder;
 
 namespace
 {
@@ -82,10 +86,10 @@ TEST(Xlsx_check, EveryShapeOfSheetPassesTheCheckAfterWriting)
     };
     for (const auto& test : cases)
     {
-        QTemporaryDir folder;
+        Temporary_folder folder;
         const Workbook workbook(L"Book1");
         test.write(workbook.worksheets().item(1));
-        const QString file = folder.filePath("Book1.xlsx");
+        const QString file = folder.qt_path("Book1.xlsx");
         EXPECT_NO_THROW(write_xlsx(workbook, file)) << test.what;
         EXPECT_TRUE(QFile::exists(file)) << test.what;
     }
@@ -95,9 +99,9 @@ TEST(Xlsx_check, EveryShapeOfSheetPassesTheCheckAfterWriting)
 class Xlsx_check_faults : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
-    QString good = folder.filePath("good.xlsx");
-    QString file = folder.filePath("Book1.xlsx");
+    Temporary_folder folder;
+    QString good = folder.qt_path("good.xlsx");
+    QString file = folder.qt_path("Book1.xlsx");
     Sheet_extent expected;
 
     void SetUp() override
@@ -195,14 +199,9 @@ TEST_F(Xlsx_check_faults, EachDamageIsFoundAndNamed)
         QFile::remove(file);
         ASSERT_TRUE(QFile::copy(good, file));
         test.damage();
-        std::string message = "no error";
-        try
+        std::string message = error_message<Automation_error>([&] { check_xlsx(file, {expected}); });
+        if (message != "no error")
         {
-            check_xlsx(file, {expected});
-        }
-        catch (const Automation_error& error)
-        {
-            message = error.what();
             const std::string prefix =
                 "The workbook \"" + file.toStdString() + "\" could not be written completely: ";
             ASSERT_EQ(message.rfind(prefix, 0), 0u) << test.what << ": " << message;

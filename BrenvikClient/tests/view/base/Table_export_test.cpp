@@ -5,23 +5,24 @@
 #include "Platform/Spreadsheet/Worksheet_record.h"
 #include "View/Cells/Cell_items.h"
 
+#include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <stdexcept>
 #include <vector>
 
 using namespace Spreadsheet;
+using Brenvik::Testing::File_size_limit;
+using Brenvik::Testing::Temporary_folder;
 
 namespace
 {
@@ -55,31 +56,6 @@ class Failing_publisher : public Workbook_publisher
 {
 public:
     void publish(const Workbook&) override { throw Automation_error("disk full"); }
-};
-
-// No file of the process grows beyond the limit while it lives, as on a full disk: a write beyond
-// it fails (EFBIG) instead of raising SIGXFSZ.
-class File_size_limit
-{
-public:
-    explicit File_size_limit(rlim_t bytes) : previous_handler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &previous_), 0);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~File_size_limit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
-    File_size_limit(const File_size_limit&) = delete;
-    File_size_limit& operator=(const File_size_limit&) = delete;
-
-private:
-    void (*previous_handler_)(int);
-    rlimit previous_{};
 };
 
 // A results table of five columns, one of them hidden by the proxy, sorted by time.
@@ -245,11 +221,11 @@ TEST_F(Table_export, OtherFailuresPropagate)
 
 TEST_F(Table_export, AWorkbookThatCannotBeOpenedIsNamedInTheMessage)
 {
-    QTemporaryDir root;
+    Temporary_folder root;
     environment.create_application = [&]
     {
         return std::make_unique<Excel_application>(std::make_unique<Desktop_publisher>(
-            root.path(),
+            root.qt_path(),
             [](const QString&) { throw Automation_error("No application is available to open it."); }));
     };
 
@@ -257,7 +233,7 @@ TEST_F(Table_export, AWorkbookThatCannotBeOpenedIsNamedInTheMessage)
 
     ASSERT_EQ(reports.size(), 1);
     const QString report = reports.front();
-    EXPECT_TRUE(report.startsWith("Export failed.\nThe workbook was saved as \"" + root.path()))
+    EXPECT_TRUE(report.startsWith("Export failed.\nThe workbook was saved as \"" + root.qt_path()))
         << report.toStdString();
     const QString file = report.section('"', 1, 1);
     EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
@@ -265,12 +241,12 @@ TEST_F(Table_export, AWorkbookThatCannotBeOpenedIsNamedInTheMessage)
 
 TEST_F(Table_export, AFailingExportRemovesItsFolderAndOpensNothing)
 {
-    QTemporaryDir root;
+    Temporary_folder root;
     QStringList opened;
     environment.create_application = [&]
     {
-        return std::make_unique<Excel_application>(
-            std::make_unique<Desktop_publisher>(root.path(), [&](const QString& file) { opened << file; }));
+        return std::make_unique<Excel_application>(std::make_unique<Desktop_publisher>(
+            root.qt_path(), [&](const QString& file) { opened << file; }));
     };
     proxy.setSourceModel(nullptr); // else it sorts again after every cell
     for (int row = 3; row < 2003; ++row)
@@ -284,9 +260,9 @@ TEST_F(Table_export, AFailingExportRemovesItsFolderAndOpensNothing)
     }
 
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports.front().startsWith("Export failed.\nThe workbook \"" + root.path() + "/Brenvik-"))
+    EXPECT_TRUE(reports.front().startsWith("Export failed.\nThe workbook \"" + root.qt_path() + "/Brenvik-"))
         << reports.front().toStdString();
-    EXPECT_TRUE(QDir(root.path()).isEmpty());
+    EXPECT_TRUE(QDir(root.qt_path()).isEmpty());
     EXPECT_TRUE(opened.isEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "Main_window_context.h"
+#include "Program_context.h"
 #include "Recording_host.h"
 
 #include "view/form/form_about/Form_about.h"
@@ -17,7 +17,7 @@ namespace
 TEST(About, ShowsBothVersionsInAFixedSize)
 {
     Brenvik::Testing::Message_capture messages;
-    Main_window_context program;
+    Program_context program;
     program.database.set_database_version(7);
     Recording_host host;
     Form_about about(nullptr, &host, program.context());

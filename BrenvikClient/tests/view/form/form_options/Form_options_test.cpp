@@ -1,4 +1,4 @@
-#include "Main_window_context.h"
+#include "Program_context.h"
 #include "Recording_host.h"
 
 #include "View/Form/Slot_guard.h"
@@ -68,7 +68,7 @@ protected:
     }
 
     Brenvik::Testing::Message_capture messages;
-    Main_window_context program;
+    Program_context program;
     Recording_host host;
     std::unique_ptr<Form_options> dialog;
 };

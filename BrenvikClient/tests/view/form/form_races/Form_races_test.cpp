@@ -1,5 +1,5 @@
 #include "Page_recorder.h"
-#include "Pages_context.h"
+#include "Program_context.h"
 #include "Results_fixture.h"
 
 #include "View/Form/Slot_guard.h"
@@ -80,8 +80,8 @@ protected:
     }
 
     Brenvik::Testing::Message_capture messages;
-    Pages_context program;
-    Results_fixture results{program.fixture};
+    Program_context program;
+    Results_fixture results{program.database};
     Page_recorder host;
 };
 
@@ -327,8 +327,8 @@ TEST_F(Race_list_page, EscapeLeavesThePageOpen)
 TEST_F(Race_list_page, AFailedQueryLeavesTheConstructor)
 {
     const Event ruhpolding = event(results.ruhpolding);
-    program.fixture.execute("PRAGMA foreign_keys = OFF");
-    program.fixture.execute("DROP TABLE Distance");
+    program.database.execute("PRAGMA foreign_keys = OFF");
+    program.database.execute("DROP TABLE Distance");
     for (const auto kind : {Race_list_kind::athlete, Race_list_kind::nation, Race_list_kind::custom})
         EXPECT_THROW(make(kind), Kovra::SQLite::Error) << static_cast<int>(kind);
     EXPECT_THROW(Form_races(nullptr, &host, program.context(), ruhpolding, Race_filter()),
