@@ -44,7 +44,7 @@ fs::path long_path_to_a_database(const fs::path& folder)
     return path;
 }
 
-TEST(Results_database, BrokenDatabasesAreReportedByTheirPath)
+TEST(Results_database, broken_databases_are_reported_by_their_path)
 {
     const struct
     {
@@ -108,7 +108,7 @@ TEST(Results_database, BrokenDatabasesAreReportedByTheirPath)
     }
 }
 
-TEST(Results_database, ReadableDatabaseOpens)
+TEST(Results_database, readable_database_opens)
 {
     Brenvik::Testing::Fixture_database fixture;
     fixture.set_database_version(3);

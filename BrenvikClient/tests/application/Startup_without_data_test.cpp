@@ -11,7 +11,7 @@ using namespace startup_testing;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
-TEST_F(Startup_test, MissingDatabaseIsReportedByItsPath)
+TEST_F(Startup_test, missing_database_is_reported_by_its_path)
 {
     ASSERT_FALSE(fs::exists(program_dir() / "Data")) << "this program must run without data beside it";
     fs::remove(user_dir() / "Brenvik.db");

@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(Zip_archive_test, ListsTheEntriesInOrderAndReadsTheirContent)
+TEST_F(Zip_archive_test, lists_the_entries_in_order_and_reads_their_content)
 {
     const Zip_archive archive(file);
     const auto entries = archive.entries();
@@ -79,7 +79,7 @@ TEST_F(Zip_archive_test, ListsTheEntriesInOrderAndReadsTheirContent)
     EXPECT_EQ(entries[2].compressed_size, entries[2].size);
 }
 
-TEST_F(Zip_archive_test, AnArchiveThatCannotBeOpenedIsNamed)
+TEST_F(Zip_archive_test, an_archive_that_cannot_be_opened_is_named)
 {
     const QByteArray whole = bytes();
     struct Case
@@ -116,7 +116,7 @@ TEST_F(Zip_archive_test, AnArchiveThatCannotBeOpenedIsNamed)
     }
 }
 
-TEST_F(Zip_archive_test, ADamagedOrTooLargeEntryIsRefusedAndTheArchiveStaysUsable)
+TEST_F(Zip_archive_test, a_damaged_or_too_large_entry_is_refused_and_the_archive_stays_usable)
 {
     QByteArray damaged = bytes();
     const int at = damaged.indexOf(stored_bytes);

@@ -9,7 +9,7 @@
 namespace
 {
 
-TEST(Translator_file, TranslatesItsMessagesOnly)
+TEST(Translator_file, translates_its_messages_only)
 {
     const Brenvik::Testing::Temporary_folder folder;
     const QString path = folder.qt_path("Probe_ru.qm");

@@ -40,7 +40,7 @@ struct Shape_case
 };
 
 // The check after writing agrees with what libxlsxwriter makes of each kind of cell.
-TEST(Xlsx_check, EveryShapeOfSheetPassesTheCheckAfterWriting)
+TEST(Xlsx_check, every_shape_of_sheet_passes_the_check_after_writing)
 {
     const Shape_case cases[]{
         {"nothing", [](const Worksheet&) {}},
@@ -169,7 +169,7 @@ struct Fault_case
     std::string fault; // the beginning of what the error says after the file
 };
 
-TEST_F(Xlsx_check_faults, EachDamageIsFoundAndNamed)
+TEST_F(Xlsx_check_faults, each_damage_is_found_and_named)
 {
     const std::string sheet = "xl/worksheets/sheet1.xml";
     const QByteArray sheet_text = part(QString::fromStdString(sheet));

@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Xlsx_round_trip, WrittenWorkbookHoldsTheSheetStringsAndStyles)
+TEST_F(Xlsx_round_trip, written_workbook_holds_the_sheet_strings_and_styles)
 {
     ASSERT_TRUE(QFileInfo(root.qt_path()).isDir());
     write(cell(1, 1), L"Name", Horizontal_alignment::center, 4951551);
@@ -85,7 +85,7 @@ TEST_F(Xlsx_round_trip, WrittenWorkbookHoldsTheSheetStringsAndStyles)
         EXPECT_TRUE(styles.contains(part)) << part;
 }
 
-TEST(Xlsx_color, AutomationBlueGreenRedBecomesRedGreenBlueAndBlackStaysExplicit)
+TEST(Xlsx_color, automation_blue_green_red_becomes_red_green_blue_and_black_stays_explicit)
 {
     EXPECT_EQ(xlsx_color(4951551), 0xFF8D4Bu);
     EXPECT_EQ(xlsx_color(0xFF0000), 0x0000FFu);
@@ -93,7 +93,7 @@ TEST(Xlsx_color, AutomationBlueGreenRedBecomesRedGreenBlueAndBlackStaysExplicit)
     EXPECT_EQ(xlsx_color(0xFFFFFF), 0xFFFFFFu);
 }
 
-TEST(Desktop_publisher_failure, AFolderThatCannotBeMadeOpensNothing)
+TEST(Desktop_publisher_failure, a_folder_that_cannot_be_made_opens_nothing)
 {
     Temporary_folder root;
     QStringList opened;
@@ -105,7 +105,7 @@ TEST(Desktop_publisher_failure, AFolderThatCannotBeMadeOpensNothing)
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST(Desktop_publisher_failure, AFailingOpenerNamesTheWrittenFile)
+TEST(Desktop_publisher_failure, a_failing_opener_names_the_written_file)
 {
     Temporary_folder root;
     Excel_application application(std::make_unique<Desktop_publisher>(
@@ -121,7 +121,7 @@ TEST(Desktop_publisher_failure, AFailingOpenerNamesTheWrittenFile)
     EXPECT_TRUE(QFileInfo::exists(match.captured(1)));
 }
 
-TEST(Desktop_publisher_failure, NoOpenerIsAFailure)
+TEST(Desktop_publisher_failure, no_opener_is_a_failure)
 {
     Temporary_folder root;
     Excel_application application(std::make_unique<Desktop_publisher>(root.qt_path(), Workbook_opener()));

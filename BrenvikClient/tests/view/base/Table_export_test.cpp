@@ -123,7 +123,7 @@ std::wstring text_of(const Worksheet_record& sheet, int row, int column)
     return sheet.cell_or_default(row, column).text.value_or(L"<none>");
 }
 
-TEST_F(Table_export, WritesHeaderAndRowsInSortedOrderWithoutHiddenColumns)
+TEST_F(Table_export, writes_header_and_rows_in_sorted_order_without_hidden_columns)
 {
     const auto& sheet = exported_sheet();
 
@@ -141,7 +141,7 @@ TEST_F(Table_export, WritesHeaderAndRowsInSortedOrderWithoutHiddenColumns)
     }
 }
 
-TEST_F(Table_export, HeaderIsCentredOnTheFormsWindowColour)
+TEST_F(Table_export, header_is_centred_on_the_forms_window_colour)
 {
     const auto& sheet = exported_sheet();
     const unsigned long window = 10 + 20 * 256 + 30 * 65536;
@@ -152,7 +152,7 @@ TEST_F(Table_export, HeaderIsCentredOnTheFormsWindowColour)
     }
 }
 
-TEST_F(Table_export, CellsKeepTheirAlignmentAndBackground)
+TEST_F(Table_export, cells_keep_their_alignment_and_background)
 {
     const auto& sheet = exported_sheet();
     EXPECT_EQ(sheet.cell_or_default(2, 1).horizontal_alignment, Horizontal_alignment::right);
@@ -163,7 +163,7 @@ TEST_F(Table_export, CellsKeepTheirAlignmentAndBackground)
     EXPECT_FALSE(sheet.cell_or_default(2, 2).interior_color);
 }
 
-TEST_F(Table_export, EveryCellHasTheTextFormatAndFourBorders)
+TEST_F(Table_export, every_cell_has_the_text_format_and_four_borders)
 {
     const auto& sheet = exported_sheet();
     for (int row = 1; row <= 4; ++row)
@@ -178,13 +178,13 @@ TEST_F(Table_export, EveryCellHasTheTextFormatAndFourBorders)
     }
 }
 
-TEST_F(Table_export, ColumnsAreFittedToTheirTexts)
+TEST_F(Table_export, columns_are_fitted_to_their_texts)
 {
     const auto& sheet = exported_sheet();
     EXPECT_DOUBLE_EQ(sheet.column_widths().at(2), 11.0); // "Kowalczyk" + 2
 }
 
-TEST_F(Table_export, TableWithoutRowsExportsNothing)
+TEST_F(Table_export, table_without_rows_exports_nothing)
 {
     proxy.setFilterFixedString("no such athlete");
     proxy.setFilterKeyColumn(1);
@@ -197,7 +197,7 @@ TEST_F(Table_export, TableWithoutRowsExportsNothing)
     EXPECT_TRUE(reports.isEmpty());
 }
 
-TEST_F(Table_export, AutomationFailuresAreReportedWithTheErrorText)
+TEST_F(Table_export, automation_failures_are_reported_with_the_error_text)
 {
     const std::vector<std::function<Excel_application_ptr()>> failing{
         []() -> Excel_application_ptr { throw Automation_error("disk full"); },
@@ -212,14 +212,14 @@ TEST_F(Table_export, AutomationFailuresAreReportedWithTheErrorText)
     }
 }
 
-TEST_F(Table_export, OtherFailuresPropagate)
+TEST_F(Table_export, other_failures_propagate)
 {
     environment.create_application = []() -> Excel_application_ptr { throw std::runtime_error("bug"); };
     EXPECT_THROW(export_to_excel(&view, &form, environment), std::runtime_error);
     EXPECT_TRUE(reports.isEmpty());
 }
 
-TEST_F(Table_export, AWorkbookThatCannotBeOpenedIsNamedInTheMessage)
+TEST_F(Table_export, a_workbook_that_cannot_be_opened_is_named_in_the_message)
 {
     Temporary_folder root;
     environment.create_application = [&]
@@ -239,7 +239,7 @@ TEST_F(Table_export, AWorkbookThatCannotBeOpenedIsNamedInTheMessage)
     EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
 }
 
-TEST_F(Table_export, AFailingExportRemovesItsFolderAndOpensNothing)
+TEST_F(Table_export, a_failing_export_removes_its_folder_and_opens_nothing)
 {
     Temporary_folder root;
     QStringList opened;
@@ -272,7 +272,7 @@ struct Alignment_case
     Horizontal_alignment expected;
 };
 
-TEST(Set_excel_cell, TheFirstHorizontalFlagDecidesTheAlignment)
+TEST(Set_excel_cell, the_first_horizontal_flag_decides_the_alignment)
 {
     const Alignment_case cases[]{
         {Qt::AlignLeft | Qt::AlignVCenter, Horizontal_alignment::left},
@@ -297,7 +297,7 @@ TEST(Set_excel_cell, TheFirstHorizontalFlagDecidesTheAlignment)
     }
 }
 
-TEST(Set_excel_cell, AMergedRangeGetsTheTextOnceAndBordersAround)
+TEST(Set_excel_cell, a_merged_range_gets_the_text_once_and_borders_around)
 {
     std::vector<Workbook> published;
     Excel_application application(std::make_unique<Recording_publisher>(&published));

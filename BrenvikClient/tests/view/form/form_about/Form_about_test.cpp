@@ -14,7 +14,7 @@
 namespace
 {
 
-TEST(About, ShowsBothVersionsInAFixedSize)
+TEST(About, shows_both_versions_in_a_fixed_size)
 {
     Brenvik::Testing::Message_capture messages;
     Program_context program;
