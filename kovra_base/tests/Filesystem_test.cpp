@@ -1,6 +1,8 @@
 #include "Kovra/Filesystem.h"
 
+#include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -19,6 +21,8 @@
 
 namespace fs = boost::filesystem;
 using Brenvik::Testing::File_size_limit;
+using Brenvik::Testing::Temporary_folder;
+using Brenvik::Testing::thrown;
 using Kovra::Filesystem::load_file;
 using Kovra::Filesystem::module_path;
 using Kovra::Filesystem::save_file;
@@ -29,13 +33,6 @@ namespace
 class Filesystem : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / fs::unique_path("kovra-%%%%-%%%%");
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string load(const fs::path& path)
     {
         std::vector<char> bytes;
@@ -50,7 +47,8 @@ protected:
         return names;
     }
 
-    fs::path folder;
+    const Temporary_folder temporary;
+    const fs::path folder = temporary.path();
 };
 
 TEST_F(Filesystem, save_then_load_keeps_every_byte)
@@ -79,16 +77,10 @@ TEST_F(Filesystem, save_keeps_the_permissions_of_the_replaced_file)
 TEST_F(Filesystem, failures_throw_with_the_path)
 {
     std::vector<char> bytes;
-    try
-    {
-        load_file(folder / "missing.sql", &bytes);
-        FAIL() << "no exception";
-    }
-    catch (const fs::filesystem_error& error)
-    {
-        EXPECT_EQ(error.path1(), folder / "missing.sql");
-        EXPECT_NE(error.code().value(), 0);
-    }
+    const auto error = thrown<fs::filesystem_error>([&] { load_file(folder / "missing.sql", &bytes); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->path1(), folder / "missing.sql");
+    EXPECT_NE(error->code().value(), 0);
     EXPECT_THROW(save_file(folder / "no_folder" / "x.xml", "x"), fs::filesystem_error);
 }
 
@@ -126,19 +118,17 @@ TEST_F(Filesystem, a_failed_save_names_path_and_error_and_keeps_what_was_there)
         save_file(folder / "x.xml", "old content");
         failure.prepare(folder);
         const std::vector<fs::path> before = entries();
-        try
-        {
-            std::optional<File_size_limit> limit;
-            if (failure.write_fails)
-                limit.emplace(64);
-            save_file(folder / failure.target, std::string(100, 'x'));
-            ADD_FAILURE() << "no exception";
-        }
-        catch (const fs::filesystem_error& error)
-        {
-            EXPECT_EQ(error.path1(), folder / failure.target);
-            EXPECT_EQ(error.code().value(), failure.error) << error.what();
-        }
+        const auto error = thrown<fs::filesystem_error>(
+            [&]
+            {
+                std::optional<File_size_limit> limit;
+                if (failure.write_fails)
+                    limit.emplace(64);
+                save_file(folder / failure.target, std::string(100, 'x'));
+            });
+        ASSERT_TRUE(error) << "no exception";
+        EXPECT_EQ(error->path1(), folder / failure.target);
+        EXPECT_EQ(error->code().value(), failure.error) << error->what();
         EXPECT_EQ(entries(), before);
         EXPECT_EQ(load(folder / "x.xml"), "old content");
     }
@@ -194,16 +184,10 @@ TEST_F(Filesystem, load_refuses_what_is_not_a_regular_file)
     for (const auto& refused : cases)
     {
         std::vector<char> bytes{'k'};
-        try
-        {
-            load_file(refused.path, &bytes);
-            ADD_FAILURE() << refused.path << ": no exception";
-        }
-        catch (const fs::filesystem_error& error)
-        {
-            EXPECT_EQ(error.path1(), refused.path);
-            EXPECT_EQ(error.code().value(), refused.error) << error.what();
-        }
+        const auto error = thrown<fs::filesystem_error>([&] { load_file(refused.path, &bytes); });
+        ASSERT_TRUE(error) << refused.path << ": no exception";
+        EXPECT_EQ(error->path1(), refused.path);
+        EXPECT_EQ(error->code().value(), refused.error) << error->what();
         EXPECT_EQ(bytes, std::vector<char>{'k'});
     }
 }
@@ -234,16 +218,10 @@ TEST_F(Filesystem, load_refuses_a_file_above_the_size_given)
     std::vector<char> bytes;
     load_file(folder / "x.xml", &bytes, 5);
     EXPECT_EQ(bytes.size(), 5u);
-    try
-    {
-        load_file(folder / "x.xml", &bytes, 4);
-        FAIL() << "no exception";
-    }
-    catch (const fs::filesystem_error& error)
-    {
-        EXPECT_EQ(error.path1(), folder / "x.xml");
-        EXPECT_EQ(error.code().value(), EFBIG);
-    }
+    const auto error = thrown<fs::filesystem_error>([&] { load_file(folder / "x.xml", &bytes, 4); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->path1(), folder / "x.xml");
+    EXPECT_EQ(error->code().value(), EFBIG);
     EXPECT_EQ(bytes.size(), 5u);
 }
 

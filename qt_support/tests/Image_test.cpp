@@ -1,5 +1,8 @@
 #include <Kovra/Qt/Image.h>
 
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <boost/filesystem.hpp>
 #include <boost/filesystem/fstream.hpp>
 
@@ -18,13 +21,6 @@ namespace
 class Qt_image : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / fs::unique_path("kovra-qt-image-%%%%-%%%%");
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // A 2 x 1 image: magenta, then magenta with alpha 254.
     static QImage sample()
     {
@@ -34,7 +30,8 @@ protected:
         return image;
     }
 
-    fs::path folder;
+    const Brenvik::Testing::Temporary_folder temporary;
+    const fs::path folder = temporary.path();
 };
 
 TEST_F(Qt_image, replace_uses_the_first_matching_pair_and_compares_alpha_exactly)
@@ -83,16 +80,10 @@ TEST_F(Qt_image, load_failures_throw_a_filesystem_error_with_the_path)
     for (const fs::path& path : {missing, garbage})
     {
         QImage image;
-        try
-        {
-            load(path, &image);
-            ADD_FAILURE() << path;
-        }
-        catch (const fs::filesystem_error& error)
-        {
-            EXPECT_EQ(error.path1(), path);
-            EXPECT_TRUE(error.code());
-        }
+        const auto error = Brenvik::Testing::thrown<fs::filesystem_error>([&] { load(path, &image); });
+        ASSERT_TRUE(error) << path;
+        EXPECT_EQ(error->path1(), path);
+        EXPECT_TRUE(error->code());
     }
 }
 

@@ -25,7 +25,7 @@ std::vector<QTextFragment> fragments(const QString& html, QTextDocument* documen
     return result;
 }
 
-TEST(RichTextBuilder, a_format_does_not_carry_over_to_the_next_run)
+TEST(Rich_text_builder, a_format_does_not_carry_over_to_the_next_run)
 {
     RichTextBuilder builder;
     builder.insert(QStringLiteral("slanted"), Kovra::Qt::italic = true).insert(QStringLiteral("plain"));
@@ -38,7 +38,7 @@ TEST(RichTextBuilder, a_format_does_not_carry_over_to_the_next_run)
     EXPECT_FALSE(runs[1].charFormat().fontItalic());
 }
 
-TEST(RichTextBuilder, applies_every_named_option)
+TEST(Rich_text_builder, applies_every_named_option)
 {
     RichTextBuilder builder;
     builder.insert(QStringLiteral("x"), k::family = QStringLiteral("Courier New"), k::point_size = 11.0,
@@ -57,7 +57,7 @@ TEST(RichTextBuilder, applies_every_named_option)
     EXPECT_EQ(format.background().color(), QColor(0, 0, 255));
 }
 
-TEST(RichTextBuilder, endl_starts_a_new_line)
+TEST(Rich_text_builder, endl_starts_a_new_line)
 {
     RichTextBuilder builder;
     builder.insert(QStringLiteral("a"), k::_weight = int(QFont::Bold)).endl().insert(QStringLiteral("b"));
@@ -66,7 +66,7 @@ TEST(RichTextBuilder, endl_starts_a_new_line)
     EXPECT_EQ(document.toPlainText(), QStringLiteral("a\nb"));
 }
 
-TEST(RichTextBuilder, an_empty_builder_gives_an_html_document)
+TEST(Rich_text_builder, an_empty_builder_gives_an_html_document)
 {
     RichTextBuilder builder;
     EXPECT_TRUE(builder.text().contains(QStringLiteral("<html>")));

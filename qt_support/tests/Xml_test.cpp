@@ -1,7 +1,9 @@
 #include <Kovra/Qt/Xml.h>
 
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <boost/filesystem.hpp>
-#include <boost/filesystem/fstream.hpp>
 
 #include <QDomElement>
 
@@ -10,6 +12,7 @@
 QT_WARNING_DISABLE_DEPRECATED
 
 namespace fs = boost::filesystem;
+using Brenvik::Testing::thrown;
 
 namespace
 {
@@ -17,21 +20,13 @@ namespace
 class Qt_xml : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    fs::path write(const std::string& name, const std::string& bytes) const
     {
-        folder = fs::temp_directory_path() / fs::unique_path("kovra-qt-xml-%%%%-%%%%");
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path write(const std::string& name, const std::string& bytes)
-    {
-        const fs::path path = folder / name;
-        fs::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        return temporary.write(name, bytes);
     }
 
-    fs::path folder;
+    const Brenvik::Testing::Temporary_folder temporary;
+    const fs::path folder = temporary.path();
 };
 
 TEST_F(Qt_xml, load_reads_the_tree)
@@ -49,16 +44,10 @@ TEST_F(Qt_xml, load_of_a_missing_file_throws_a_filesystem_error_with_path_and_co
 {
     const fs::path path = folder / "missing.xml";
     QDomDocument document;
-    try
-    {
-        Kovra::Qt::load(path, &document);
-        FAIL() << "no exception";
-    }
-    catch (const fs::filesystem_error& error)
-    {
-        EXPECT_EQ(error.path1(), path);
-        EXPECT_EQ(error.code(), boost::system::errc::no_such_file_or_directory);
-    }
+    const auto error = thrown<fs::filesystem_error>([&] { Kovra::Qt::load(path, &document); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->path1(), path);
+    EXPECT_EQ(error->code(), boost::system::errc::no_such_file_or_directory);
 }
 
 TEST_F(Qt_xml, load_of_a_folder_throws_a_filesystem_error)
@@ -71,32 +60,20 @@ TEST_F(Qt_xml, load_of_malformed_text_throws_the_parse_exception_with_position)
 {
     const fs::path path = write("bad.xml", "Options");
     QDomDocument document;
-    try
-    {
-        Kovra::Qt::load(path, &document);
-        FAIL() << "no exception";
-    }
-    catch (const QXmlParseException& error)
-    {
-        EXPECT_FALSE(error.message().isEmpty());
-        EXPECT_EQ(error.lineNumber(), 1);
-        EXPECT_GE(error.columnNumber(), 1);
-    }
+    const auto error = thrown<QXmlParseException>([&] { Kovra::Qt::load(path, &document); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_FALSE(error->message().isEmpty());
+    EXPECT_EQ(error->lineNumber(), 1);
+    EXPECT_GE(error->columnNumber(), 1);
 }
 
 TEST_F(Qt_xml, load_reports_the_line_of_a_later_error)
 {
     const fs::path path = write("bad.xml", "<a>\n<b>\n</a>");
     QDomDocument document;
-    try
-    {
-        Kovra::Qt::load(path, &document);
-        FAIL() << "no exception";
-    }
-    catch (const QXmlParseException& error)
-    {
-        EXPECT_EQ(error.lineNumber(), 3);
-    }
+    const auto error = thrown<QXmlParseException>([&] { Kovra::Qt::load(path, &document); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->lineNumber(), 3);
 }
 
 std::string nested(int depth)
@@ -142,33 +119,22 @@ TEST_P(Refused_xml, is_a_parse_error_that_names_the_file)
 {
     const fs::path path = write("refused.xml", GetParam().content);
     QDomDocument document;
-    try
-    {
-        Kovra::Qt::load(path, &document);
-        FAIL() << "no exception";
-    }
-    catch (const QXmlParseException& error)
-    {
-        EXPECT_EQ(error.systemId(), QString::fromStdString(path.string()));
-        EXPECT_EQ(error.lineNumber(), GetParam().line) << error.message().toStdString();
-        EXPECT_GE(error.columnNumber(), 1);
-        EXPECT_FALSE(error.message().isEmpty());
-    }
+    const auto error = thrown<QXmlParseException>([&] { Kovra::Qt::load(path, &document); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->systemId(), QString::fromStdString(path.string()));
+    EXPECT_EQ(error->lineNumber(), GetParam().line) << error->message().toStdString();
+    EXPECT_GE(error->columnNumber(), 1);
+    EXPECT_FALSE(error->message().isEmpty());
 }
 
 TEST_P(Refused_xml, is_refused_as_bytes_too)
 {
     QDomDocument document;
-    try
-    {
-        Kovra::Qt::parse(QByteArray::fromStdString(GetParam().content), &document);
-        FAIL() << "no exception";
-    }
-    catch (const QXmlParseException& error)
-    {
-        EXPECT_EQ(error.lineNumber(), GetParam().line) << error.message().toStdString();
-        EXPECT_TRUE(error.systemId().isEmpty());
-    }
+    const auto error = thrown<QXmlParseException>(
+        [&] { Kovra::Qt::parse(QByteArray::fromStdString(GetParam().content), &document); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->lineNumber(), GetParam().line) << error->message().toStdString();
+    EXPECT_TRUE(error->systemId().isEmpty());
 }
 
 const Refused_text refused_texts[] = {
@@ -215,15 +181,10 @@ TEST_F(Qt_xml, load_refuses_a_file_above_the_size_limit)
     QDomDocument document;
     Kovra::Qt::load(write("large.xml", content), &document);
     content.insert(3, " ");
-    try
-    {
-        Kovra::Qt::load(write("large.xml", content), &document);
-        FAIL() << "no exception";
-    }
-    catch (const fs::filesystem_error& error)
-    {
-        EXPECT_EQ(error.code(), boost::system::errc::file_too_large);
-    }
+    const auto error =
+        thrown<fs::filesystem_error>([&] { Kovra::Qt::load(write("large.xml", content), &document); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code(), boost::system::errc::file_too_large);
 }
 
 TEST_F(Qt_xml, save_writes_utf8_with_indent_one_and_load_reads_it_back)
@@ -316,16 +277,10 @@ TEST_F(Qt_xml, save_into_a_missing_folder_throws_and_leaves_nothing)
     QDomDocument document;
     document.appendChild(document.createElement("Root"));
     const fs::path path = folder / "no" / "out.xml";
-    try
-    {
-        Kovra::Qt::save(path, document);
-        FAIL() << "no exception";
-    }
-    catch (const fs::filesystem_error& error)
-    {
-        EXPECT_EQ(error.path1(), path);
-        EXPECT_TRUE(error.code());
-    }
+    const auto error = thrown<fs::filesystem_error>([&] { Kovra::Qt::save(path, document); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->path1(), path);
+    EXPECT_TRUE(error->code());
     EXPECT_TRUE(fs::is_empty(folder));
 }
 

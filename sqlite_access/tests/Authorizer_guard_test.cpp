@@ -1,5 +1,7 @@
 #include "Temporary_database.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+
 #include <Kovra/SQLite/Authorizer_guard.h>
 
 #include <stdexcept>
@@ -8,6 +10,10 @@ namespace
 {
 
 using namespace Kovra::SQLite;
+using Brenvik::Testing::with_code;
+using Brenvik::Testing::with_code_and_message;
+using ::testing::HasSubstr;
+using ::testing::Throws;
 
 bool denies_pragma_and_attach(const Authorizer_request& request)
 {
@@ -51,16 +57,9 @@ TEST_P(Sqlite_authorizer, refuses_exactly_the_denied_actions_at_preparation)
         EXPECT_NO_THROW(step(db, test.sql));
         return;
     }
-    try
-    {
-        step(db, test.sql);
-        ADD_FAILURE() << test.sql << " ran";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), test.refused_code) << error.what();
-        EXPECT_NE(std::string(error.what()).find("not authorized"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&] { step(db, test.sql); },
+                Throws<Error>(with_code_and_message(test.refused_code, HasSubstr("not authorized"))))
+        << test.sql;
 }
 
 const Authorizer_case authorizer_cases[] = {
@@ -110,15 +109,9 @@ TEST_F(Sqlite_authorizer_guard, nested_guards_deny_what_either_denies_and_unwind
 TEST(Sqlite_authorizer_closed, a_closed_database_is_refused)
 {
     Database closed;
-    try
-    {
-        Authorizer_guard guard(closed, &denies_pragma_and_attach);
-        ADD_FAILURE() << "a guard was made on a closed database";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 21);
-    }
+    EXPECT_THAT([&] { Authorizer_guard guard(closed, &denies_pragma_and_attach); },
+                Throws<Error>(with_code(21)))
+        << "a guard was made on a closed database";
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "Temporary_database.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+
 namespace
 {
 
 using namespace Kovra::SQLite;
+using Brenvik::Testing::with_code;
+using Brenvik::Testing::with_code_and_message;
+using ::testing::Throws;
 
 using Sqlite_open = Temporary_database;
 
@@ -17,32 +22,16 @@ TEST_F(Sqlite_open, creates_a_missing_file_by_default)
 TEST_F(Sqlite_open, without_create_a_missing_file_fails_and_is_not_created)
 {
     Database other;
-    try
-    {
-        other.open(folder / "missing.db", Database::open_readwrite);
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 14);
-        EXPECT_STREQ(error.what(), "unable to open database file");
-    }
+    EXPECT_THAT([&] { other.open(folder / "missing.db", Database::open_readwrite); },
+                Throws<Error>(with_code_and_message(14, "unable to open database file")));
     EXPECT_FALSE(other.is_open());
     EXPECT_FALSE(boost::filesystem::exists(folder / "missing.db"));
 }
 
 TEST_F(Sqlite_open, missing_folder_fails_with_cantopen_and_leaves_the_database_closed)
 {
-    try
-    {
-        db.open(folder / "no such folder" / "x.db");
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 14);
-        EXPECT_STREQ(error.what(), "unable to open database file");
-    }
+    EXPECT_THAT([&] { db.open(folder / "no such folder" / "x.db"); },
+                Throws<Error>(with_code_and_message(14, "unable to open database file")));
     EXPECT_FALSE(db.is_open());
 }
 
@@ -61,16 +50,8 @@ TEST_F(Sqlite_open, read_only_connection_refuses_writes)
 {
     step(db, "CREATE TABLE t(x)");
     Database reader(file(), Database::open_readonly);
-    try
-    {
-        step(reader, "INSERT INTO t VALUES(1)");
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 8);
-        EXPECT_STREQ(error.what(), "attempt to write a readonly database");
-    }
+    EXPECT_THAT([&] { step(reader, "INSERT INTO t VALUES(1)"); },
+                Throws<Error>(with_code_and_message(8, "attempt to write a readonly database")));
 }
 
 TEST_F(Sqlite_open, close_twice_and_statements_on_a_closed_database)
@@ -80,15 +61,7 @@ TEST_F(Sqlite_open, close_twice_and_statements_on_a_closed_database)
     EXPECT_FALSE(db.is_open());
     EXPECT_EQ(db.error_code(), 21);
     EXPECT_EQ(db.error_msg(), "database is not open");
-    try
-    {
-        Statement statement(db, "SELECT 1");
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 21);
-    }
+    EXPECT_THAT([&] { Statement statement(db, "SELECT 1"); }, Throws<Error>(with_code(21)));
 }
 
 TEST_F(Sqlite_open, counts_and_row_ids)

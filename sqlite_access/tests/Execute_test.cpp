@@ -1,11 +1,15 @@
 #include "Temporary_database.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+
 #include <Kovra/Filesystem.h>
 
 namespace
 {
 
 using namespace Kovra::SQLite;
+using Brenvik::Testing::with_code_and_message;
+using ::testing::Throws;
 
 class Sqlite_execute : public Temporary_database
 {
@@ -48,16 +52,9 @@ TEST_F(Sqlite_execute, step_of_a_text_without_a_statement_runs_nothing)
 
 TEST_F(Sqlite_execute, step_stops_at_the_first_failing_statement_and_keeps_what_ran)
 {
-    try
-    {
-        step(db, "INSERT INTO t VALUES(1); INSERT INTO nowhere VALUES(2); INSERT INTO t VALUES(3)");
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 1);
-        EXPECT_STREQ(error.what(), "no such table: nowhere");
-    }
+    EXPECT_THAT(
+        [&] { step(db, "INSERT INTO t VALUES(1); INSERT INTO nowhere VALUES(2); INSERT INTO t VALUES(3)"); },
+        Throws<Error>(with_code_and_message(1, "no such table: nowhere")));
     EXPECT_EQ(contents(), "1");
 }
 

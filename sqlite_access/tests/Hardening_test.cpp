@@ -1,9 +1,14 @@
 #include "Temporary_database.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+
 namespace
 {
 
 using namespace Kovra::SQLite;
+using Brenvik::Testing::with_code;
+using Brenvik::Testing::with_code_and_message;
+using ::testing::Throws;
 
 struct Refused_text
 {
@@ -54,13 +59,10 @@ TEST_P(Sqlite_hardening, hardened_connection_refuses_the_text)
     {
         Database plain(folder / "plain.db");
         fill(plain);
-        const Error error = error_of([&] { step(plain, sql()); });
-        EXPECT_EQ(error.code(), -1) << "a plain connection: " << error.what();
+        EXPECT_NO_THROW(step(plain, sql())) << "a plain connection";
     }
     harden_connection(db);
-    const Error error = error_of([&] { step(db, sql()); });
-    EXPECT_EQ(error.code(), 1);
-    EXPECT_EQ(std::string(error.what()), GetParam().message);
+    EXPECT_THAT([&] { step(db, sql()); }, Throws<Error>(with_code_and_message(1, GetParam().message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Sqlite_hardening_closed, closed_database_is_a_misuse)
 {
     Database closed;
-    EXPECT_EQ(error_of([&] { harden_connection(closed); }).code(), 21);
+    EXPECT_THAT([&] { harden_connection(closed); }, Throws<Error>(with_code(21)));
 }
 
 } // namespace

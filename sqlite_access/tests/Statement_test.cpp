@@ -1,6 +1,7 @@
 #include "Temporary_database.h"
 
-#include <boost/optional/optional_io.hpp>
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Optional_printer.h>
 
 #include <functional>
 #include <vector>
@@ -9,6 +10,9 @@ namespace
 {
 
 using namespace Kovra::SQLite;
+using Brenvik::Testing::with_code;
+using Brenvik::Testing::with_code_and_message;
+using ::testing::Throws;
 
 class Sqlite_statement : public Temporary_database
 {
@@ -40,19 +44,15 @@ class Sqlite_failing_statement : public Sqlite_statement, public ::testing::With
 // The statement may fail in prepare or in step; both give the same error.
 TEST_P(Sqlite_failing_statement, throws_sqlites_code_and_message)
 {
-    try
-    {
-        Statement statement(db, GetParam().sql);
-        while (statement.step())
+    EXPECT_THAT(
+        [&]
         {
-        }
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), GetParam().code);
-        EXPECT_EQ(std::string(error.what()), GetParam().message);
-    }
+            Statement statement(db, GetParam().sql);
+            while (statement.step())
+            {
+            }
+        },
+        Throws<Error>(with_code_and_message(GetParam().code, GetParam().message)));
     EXPECT_EQ(query_int("SELECT count(*) FROM athlete"), 3) << "the connection stays usable";
 }
 
@@ -88,15 +88,7 @@ TEST_F(Sqlite_statement, text_without_a_statement_leaves_it_unprepared)
 {
     Statement statement(db, " -- nothing\n");
     EXPECT_EQ(statement.handle, nullptr);
-    try
-    {
-        statement.step();
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 21);
-    }
+    EXPECT_THAT([&] { statement.step(); }, Throws<Error>(with_code(21)));
     statement.finalize();
     statement.reset();
 }
@@ -170,15 +162,7 @@ TEST_F(Sqlite_statement, bind_value_stores_values_and_nulls_and_throws_when_sqli
     EXPECT_TRUE(name_is_null);
 
     insert.reset();
-    try
-    {
-        bind_value(insert, 4, 1);
-        FAIL() << "no exception";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 25);
-    }
+    EXPECT_THAT([&] { bind_value(insert, 4, 1); }, Throws<Error>(with_code(25)));
 }
 
 TEST_F(Sqlite_statement, read_value_reads_plain_and_nullable_columns)
@@ -206,11 +190,8 @@ TEST_F(Sqlite_statement, binding_or_reading_an_unprepared_statement_is_a_misuse)
         [&] { bind_value(unprepared, 1, boost::optional<std::string>("x")); },
         [&] { read_value(unprepared, 0, &number); }, [&] { read_value(unprepared, 0, &optional_number); }};
     for (std::size_t use = 0; use < uses.size(); ++use)
-    {
-        const Error error = error_of(uses[use]);
-        EXPECT_EQ(error.code(), 21) << "use " << use;
-        EXPECT_STREQ(error.what(), "statement is not prepared") << "use " << use;
-    }
+        EXPECT_THAT(uses[use], Throws<Error>(with_code_and_message(21, "statement is not prepared")))
+            << "use " << use;
 }
 
 } // namespace

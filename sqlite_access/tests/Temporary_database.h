@@ -2,45 +2,21 @@
 
 #include <Kovra/SQLite/SQLite.h>
 
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <boost/filesystem.hpp>
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-
-// The Error that action throws; code -1 and "no error" when it throws none.
-template <typename Action> Kovra::SQLite::Error error_of(Action&& action)
-{
-    try
-    {
-        std::forward<Action>(action)();
-    }
-    catch (const Kovra::SQLite::Error& error)
-    {
-        return error;
-    }
-    return Kovra::SQLite::Error(-1, "no error");
-}
 
 // A fresh folder per test with an open database "test.db" in it; both go at the end.
 class Temporary_database : public ::testing::Test
 {
 protected:
-    Temporary_database()
-        : folder(boost::filesystem::temp_directory_path() /
-                 boost::filesystem::unique_path("kovra-sqlite-%%%%-%%%%-%%%%"))
-    {
-        boost::filesystem::create_directories(folder);
-        db.open(file());
-    }
+    Temporary_database() { db.open(file()); }
 
-    ~Temporary_database() override
-    {
-        db.close();
-        boost::system::error_code ignored;
-        boost::filesystem::remove_all(folder, ignored);
-    }
+    ~Temporary_database() override { db.close(); }
 
     boost::filesystem::path file() const { return folder / "test.db"; }
 
@@ -63,6 +39,7 @@ protected:
         return value;
     }
 
-    boost::filesystem::path folder;
+    const Brenvik::Testing::Temporary_folder temporary;
+    const boost::filesystem::path folder = temporary.path();
     Kovra::SQLite::Database db;
 };

@@ -1,9 +1,14 @@
 #include "Temporary_database.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+
 namespace
 {
 
 using namespace Kovra::SQLite;
+using Brenvik::Testing::with_code;
+using Brenvik::Testing::with_code_and_message;
+using ::testing::Throws;
 
 class Sqlite_transaction_guard : public Temporary_database, public ::testing::WithParamInterface<std::string>
 {
@@ -19,9 +24,8 @@ TEST_P(Sqlite_transaction_guard, refuses_transaction_control_and_keeps_the_trans
         Transaction transaction(db);
         step(db, "SAVEPOINT before_text");
         const Transaction_guard guard(db);
-        const Error error = error_of([&] { step(db, GetParam()); });
-        EXPECT_EQ(error.code(), 23);
-        EXPECT_STREQ(error.what(), "not authorized");
+        EXPECT_THAT([&] { step(db, GetParam()); },
+                    Throws<Error>(with_code_and_message(23, "not authorized")));
         EXPECT_TRUE(db.in_transaction());
         guard.require_transaction();
     }
@@ -50,15 +54,14 @@ TEST_F(Sqlite_transaction_guard, gone_guard_lets_the_transaction_commit)
 TEST_F(Sqlite_transaction_guard, outside_a_transaction_the_requirement_fails)
 {
     const Transaction_guard guard(db);
-    const Error error = error_of([&] { guard.require_transaction(); });
-    EXPECT_EQ(error.code(), 1);
-    EXPECT_STREQ(error.what(), "the SQL text ended the transaction it ran in");
+    EXPECT_THAT([&] { guard.require_transaction(); },
+                Throws<Error>(with_code_and_message(1, "the SQL text ended the transaction it ran in")));
 }
 
 TEST_F(Sqlite_transaction_guard, closed_database_is_a_misuse)
 {
     db.close();
-    EXPECT_EQ(error_of([&] { Transaction_guard guard(db); }).code(), 21);
+    EXPECT_THAT([&] { Transaction_guard guard(db); }, Throws<Error>(with_code(21)));
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "Temporary_database.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+
 namespace
 {
 
 using namespace Kovra::SQLite;
+using Brenvik::Testing::with_code_and_message;
+using ::testing::Throws;
 
 class Sqlite_transaction : public Temporary_database
 {
@@ -54,16 +58,8 @@ TEST_F(Sqlite_transaction, failed_begin_leaves_it_inactive_and_the_outer_one_alo
 {
     Transaction outer(db);
     step(db, "INSERT INTO t VALUES(1)");
-    try
-    {
-        Transaction inner(db);
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 1);
-        EXPECT_STREQ(error.what(), "cannot start a transaction within a transaction");
-    }
+    EXPECT_THAT([&] { Transaction inner(db); },
+                Throws<Error>(with_code_and_message(1, "cannot start a transaction within a transaction")));
     EXPECT_TRUE(db.in_transaction());
     outer.commit();
     EXPECT_EQ(rows(), 1);
@@ -85,16 +81,7 @@ TEST_F(Sqlite_transaction, failed_commit_under_another_connections_lock_rolls_ba
 
     Transaction transaction(db);
     step(db, "INSERT INTO t VALUES(2)");
-    try
-    {
-        transaction.commit();
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 5);
-        EXPECT_STREQ(error.what(), "database is locked");
-    }
+    EXPECT_THAT([&] { transaction.commit(); }, Throws<Error>(with_code_and_message(5, "database is locked")));
     EXPECT_FALSE(transaction.is_active());
     EXPECT_FALSE(db.in_transaction());
 
@@ -112,16 +99,8 @@ TEST_F(Sqlite_transaction, failed_commit_of_a_deferred_foreign_key_rolls_back)
     step(db, "CREATE UNIQUE INDEX t_x ON t(x)");
     Transaction transaction(db);
     step(db, "INSERT INTO child VALUES(42)");
-    try
-    {
-        transaction.commit();
-        FAIL() << "no error";
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 19);
-        EXPECT_STREQ(error.what(), "FOREIGN KEY constraint failed");
-    }
+    EXPECT_THAT([&] { transaction.commit(); },
+                Throws<Error>(with_code_and_message(19, "FOREIGN KEY constraint failed")));
     EXPECT_FALSE(db.in_transaction());
     EXPECT_EQ(query_int("SELECT count(*) FROM child"), 0);
     Transaction again(db);

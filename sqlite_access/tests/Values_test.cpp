@@ -1,5 +1,7 @@
 #include "Temporary_database.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
 
@@ -14,6 +16,8 @@ namespace
 namespace greg = boost::gregorian;
 namespace pt = boost::posix_time;
 using namespace Kovra::SQLite;
+using Brenvik::Testing::with_code_and_message;
+using ::testing::Throws;
 
 using Blob = std::vector<unsigned char>;
 
@@ -258,15 +262,8 @@ TEST_F(Sqlite_values, binding_outside_the_parameters_fails_with_the_range_error)
     Statement insert(db, "INSERT INTO v VALUES(?)");
     EXPECT_FALSE(set_value(insert.handle, 2, 1));
     EXPECT_FALSE(set_value(insert.handle, 0, std::string("x")));
-    try
-    {
-        throw_error(db);
-    }
-    catch (const Error& error)
-    {
-        EXPECT_EQ(error.code(), 25);
-        EXPECT_STREQ(error.what(), "column index out of range");
-    }
+    EXPECT_THAT([&] { throw_error(db); },
+                Throws<Error>(with_code_and_message(25, "column index out of range")));
     EXPECT_EQ(sqlite3_bind_null_wrapper(insert.handle, 1), SQLITE_OK_WRAPPER);
 }
 

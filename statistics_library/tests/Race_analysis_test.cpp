@@ -25,7 +25,7 @@ Race_details analysed(Fixture_database& db, int race)
 }
 
 // Sprint results of athletes added in id order; their loop times (seconds) given per athlete.
-class RaceAnalysisSprint : public testing::Test
+class Race_analysis_sprint : public testing::Test
 {
 protected:
     int add(const std::vector<Loop>& loops, boost::optional<int> place = 1)
@@ -40,7 +40,7 @@ protected:
     int count = 0;
 };
 
-TEST_F(RaceAnalysisSprint, MissingLoopTimeEmptiesLaterCumulativeTimesAndItsRanks)
+TEST_F(Race_analysis_sprint, missing_loop_time_empties_later_cumulative_times_and_its_ranks)
 {
     add({{100.0, 0, 30.0, 20.0}, {110.0, 0, 32.0, 22.0}, {90.0}});
     add({{101.0, 1, 31.0, 21.0}, {boost::none, 0, 33.0, 23.0}, {95.0}});
@@ -71,7 +71,7 @@ TEST_F(RaceAnalysisSprint, MissingLoopTimeEmptiesLaterCumulativeTimesAndItsRanks
     EXPECT_EQ(complete.totals.shooting_time, sec(42.0));
 }
 
-TEST_F(RaceAnalysisSprint, EqualTimesGiveConsecutiveRanksWithZeroBehind)
+TEST_F(Race_analysis_sprint, equal_times_give_consecutive_ranks_with_zero_behind)
 {
     add({{100.0, 0}, {100.0, 0}, {90.0}});
     add({{100.0, 0}, {100.0, 0}, {90.0}});
@@ -93,7 +93,7 @@ TEST_F(RaceAnalysisSprint, EqualTimesGiveConsecutiveRanksWithZeroBehind)
     EXPECT_EQ(details.athletes[2].totals.loop_rank, rank(3, 2.5));
 }
 
-TEST_F(RaceAnalysisSprint, LoopWithoutShootingNeedsNoRangeTime)
+TEST_F(Race_analysis_sprint, loop_without_shooting_needs_no_range_time)
 {
     add({{100.0, 0, 30.0, 20.0}, {110.0, 0, 32.0, 22.0}, {90.0}}); // loop 3: no range time
     add({{100.0, 0, 30.0, 20.0}, {110.0, 0, boost::none, 22.0}, {90.0}});
@@ -106,7 +106,7 @@ TEST_F(RaceAnalysisSprint, LoopWithoutShootingNeedsNoRangeTime)
     EXPECT_EQ(details.athletes[1].totals.shooting_time, sec(42.0));
 }
 
-TEST_F(RaceAnalysisSprint, LoopsPastTheFirstAthletesCountGetNoRanksAndShorterRowsAreSafe)
+TEST_F(Race_analysis_sprint, loops_past_the_first_athletes_count_get_no_ranks_and_shorter_rows_are_safe)
 {
     add({{100.0, 0}, {100.0, 0}, {100.0}});
     add({{99.0, 0}, {99.0, 0}, {99.0}, {99.0}}); // a fourth loop the first athlete lacks
@@ -122,7 +122,7 @@ TEST_F(RaceAnalysisSprint, LoopsPastTheFirstAthletesCountGetNoRanksAndShorterRow
     EXPECT_EQ(details.athletes[2].totals.loop_time, sec(98.0));
 }
 
-TEST_F(RaceAnalysisSprint, StartTimeIsTheBaseOfCumulativeTimes)
+TEST_F(Race_analysis_sprint, start_time_is_the_base_of_cumulative_times)
 {
     Brenvik::Testing::Entry_row entry;
     entry.race_id = race;
@@ -137,7 +137,7 @@ TEST_F(RaceAnalysisSprint, StartTimeIsTheBaseOfCumulativeTimes)
     EXPECT_EQ(details.athletes[0].totals.loop_time, sec(300.0));
 }
 
-TEST_F(RaceAnalysisSprint, SecondRunGivesTheSameResult)
+TEST_F(Race_analysis_sprint, second_run_gives_the_same_result)
 {
     add({{100.0, 0}, {101.0, 0}, {90.0}});
     add({{99.0, 0}, {102.0, 0}, {91.0}});
@@ -156,7 +156,7 @@ TEST_F(RaceAnalysisSprint, SecondRunGivesTheSameResult)
         }
 }
 
-TEST(RaceAnalysis, RaceWithoutResultsChangesNothing)
+TEST(Race_analysis, race_without_results_changes_nothing)
 {
     Fixture_database db;
     const int race = add_race(db, Competition_id::sprint);
@@ -168,7 +168,7 @@ TEST(RaceAnalysis, RaceWithoutResultsChangesNothing)
 
 // Two teams of three legs with three loops; a team's leg k is run by an athlete whose id runs
 // against the leg order.
-class RaceAnalysisRelay : public testing::Test
+class Race_analysis_relay : public testing::Test
 {
 protected:
     void SetUp() override
@@ -193,7 +193,7 @@ protected:
     int race = 0;
 };
 
-TEST_F(RaceAnalysisRelay, TeamLoopsTakeTheirMembersTimes)
+TEST_F(Race_analysis_relay, team_loops_take_their_members_times)
 {
     const Race_details details = analysed(db, race);
 
@@ -210,7 +210,7 @@ TEST_F(RaceAnalysisRelay, TeamLoopsTakeTheirMembersTimes)
     EXPECT_EQ(details.teams[1].totals.loop_rank, rank(2, 9.0));
 }
 
-TEST_F(RaceAnalysisRelay, MembersAreRankedPerLoopAndByLeg)
+TEST_F(Race_analysis_relay, members_are_ranked_per_loop_and_by_leg)
 {
     const Race_details details = analysed(db, race);
 

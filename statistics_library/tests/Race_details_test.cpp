@@ -42,7 +42,7 @@ class Sprint_shooting : public testing::TestWithParam<Shooting_case>
 {
 };
 
-TEST_P(Sprint_shooting, GivesLoopFiguresAndTotals)
+TEST_P(Sprint_shooting, gives_loop_figures_and_totals)
 {
     const Shooting_case& c = GetParam();
     Fixture_database db;
@@ -71,7 +71,7 @@ TEST_P(Sprint_shooting, GivesLoopFiguresAndTotals)
 const optional<int> none;
 
 INSTANTIATE_TEST_SUITE_P(
-    RaceDetails, Sprint_shooting,
+    Race_details, Sprint_shooting,
     testing::Values(
         Shooting_case{
             "MissesAndNullFinishLoop", {1, 2, none}, {5, 5, none}, {4, 3, none}, {1, 2, none}, 10, 7, 3, 3},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       none}),
     [](const testing::TestParamInfo<Shooting_case>& info) { return info.param.name; });
 
-TEST(RaceDetails, IndividualRaceListsAthletesByIdWithLoopsInOrder)
+TEST(Race_details, individual_race_lists_athletes_by_id_with_loops_in_order)
 {
     Fixture_database db;
     const int race = add_race(db, Competition_id::sprint);
@@ -129,7 +129,7 @@ TEST(RaceDetails, IndividualRaceListsAthletesByIdWithLoopsInOrder)
     EXPECT_FALSE(details.has_start_time_gap);
 }
 
-TEST(RaceDetails, OnlyPursuitStartsWithTimeGaps)
+TEST(Race_details, only_pursuit_starts_with_time_gaps)
 {
     Fixture_database db;
     const int athlete = db.add_athlete("Anna", "Berg", db.default_nation_id());
@@ -145,7 +145,7 @@ TEST(RaceDetails, OnlyPursuitStartsWithTimeGaps)
     }
 }
 
-TEST(RaceDetails, RaceWithoutRowAppendsNothing)
+TEST(Race_details, race_without_row_appends_nothing)
 {
     Fixture_database db;
     Race_details details;
@@ -156,7 +156,7 @@ TEST(RaceDetails, RaceWithoutRowAppendsNothing)
     EXPECT_FALSE(details.has_start_time_gap);
 }
 
-TEST(RaceDetails, UnknownCompetitionGivesNoShotsAndUnknownPositions)
+TEST(Race_details, unknown_competition_gives_no_shots_and_unknown_positions)
 {
     Fixture_database db;
     const int race = add_race(db, Competition_id::sprint);
@@ -182,7 +182,7 @@ TEST(RaceDetails, UnknownCompetitionGivesNoShotsAndUnknownPositions)
 }
 
 // Four legs of three loops; in each team the athlete ids run against the leg order.
-class RaceDetailsRelay : public testing::Test
+class Race_details_relay : public testing::Test
 {
 protected:
     void SetUp() override
@@ -216,7 +216,7 @@ protected:
     int athletes[2][4] = {};
 };
 
-TEST_F(RaceDetailsRelay, OrdersMembersByLegAndBuildsTeamLoops)
+TEST_F(Race_details_relay, orders_members_by_leg_and_builds_team_loops)
 {
     Race_details details;
     get_race_details_impl(db.database(), race, &details);
@@ -250,7 +250,7 @@ TEST_F(RaceDetailsRelay, OrdersMembersByLegAndBuildsTeamLoops)
     EXPECT_EQ(details.teams[1].rank, 2);
 }
 
-TEST_F(RaceDetailsRelay, CountsExtraRoundsAndPenaltyLoops)
+TEST_F(Race_details_relay, counts_extra_rounds_and_penalty_loops)
 {
     Race_details details;
     get_race_details_impl(db.database(), race, &details);
@@ -272,7 +272,7 @@ TEST_F(RaceDetailsRelay, CountsExtraRoundsAndPenaltyLoops)
     EXPECT_EQ(team.members.at(0).totals.misses, 4);
 }
 
-TEST(RaceDetails, NewTeamStartsNewMemberListForTheSameAthlete)
+TEST(Race_details, new_team_starts_new_member_list_for_the_same_athlete)
 {
     Fixture_database db;
     db.execute("DROP INDEX Race_athlete_race"); // lets one athlete appear in two teams
@@ -300,7 +300,7 @@ TEST(RaceDetails, NewTeamStartsNewMemberListForTheSameAthlete)
     EXPECT_EQ(details.teams[1].loops.size(), 6u);
 }
 
-TEST(RaceDetails, NegativeIdsStartRowsLikeAnyOther)
+TEST(Race_details, negative_ids_start_rows_like_any_other)
 {
     Fixture_database db;
     const int race = add_race(db, Competition_id::relay);
@@ -323,7 +323,7 @@ TEST(RaceDetails, NegativeIdsStartRowsLikeAnyOther)
     EXPECT_TRUE(details.athletes.empty());
 }
 
-TEST(RaceDetails, FindLoopLooksUpByNumber)
+TEST(Race_details, find_loop_looks_up_by_number)
 {
     std::vector<Loop_result> loops(2);
     loops[0].number = 2;

@@ -1,9 +1,8 @@
 #include "BrenvikLib/Race_queries.h"
 
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Optional_printer.h>
 #include <BrenvikLib/Ids.h>
-
-#include <boost/optional/optional_io.hpp>
 
 #include <gtest/gtest.h>
 

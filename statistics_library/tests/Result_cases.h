@@ -3,6 +3,7 @@
 // Short-hands for building race results in a fixture database.
 
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Optional_printer.h>
 #include <BrenvikLib/Ids.h>
 
 #include <boost/date_time/posix_time/posix_time_io.hpp>
@@ -13,20 +14,6 @@
 
 #include <ostream>
 #include <vector>
-
-namespace boost
-{
-
-// Lets GoogleTest print optional values in failure messages.
-template <typename T> void PrintTo(const optional<T>& value, std::ostream* out)
-{
-    if (value)
-        *out << testing::PrintToString(*value);
-    else
-        *out << "none";
-}
-
-} // namespace boost
 
 namespace Result_cases
 {

@@ -5,8 +5,7 @@
 #include "BrenvikLib/Row_readers.h"
 
 #include <Brenvik/Testing/Fixture_database.h>
-
-#include <boost/optional/optional_io.hpp>
+#include <Brenvik/Testing/Optional_printer.h>
 
 #include <gtest/gtest.h>
 

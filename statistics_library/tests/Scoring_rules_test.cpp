@@ -1,7 +1,7 @@
 #include "BrenvikLib/Ids.h"
 #include "BrenvikLib/Scoring_rules.h"
 
-#include <boost/optional/optional_io.hpp>
+#include <Brenvik/Testing/Optional_printer.h>
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@ using namespace Result_cases;
 using boost::optional;
 using Brenvik::Testing::Fixture_database;
 
-class SeasonStatistics : public testing::Test
+class Season_statistics_test : public testing::Test
 {
 protected:
     int athlete(const std::string& name, int nation = 0, int gender = Gender_id::men)
@@ -94,12 +94,12 @@ struct No_standings_case
     int age_class_id;
 };
 
-class SeasonStatisticsWithoutStandings : public SeasonStatistics,
-                                         public testing::WithParamInterface<No_standings_case>
+class Season_statistics_without_standings : public Season_statistics_test,
+                                            public testing::WithParamInterface<No_standings_case>
 {
 };
 
-TEST_P(SeasonStatisticsWithoutStandings, LeavesAllListsEmpty)
+TEST_P(Season_statistics_without_standings, leaves_all_lists_empty)
 {
     season = GetParam().season;
     result(race(Competition_id::sprint, 0), athlete("Berg"), 1);
@@ -111,12 +111,12 @@ TEST_P(SeasonStatisticsWithoutStandings, LeavesAllListsEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SeasonStatistics, SeasonStatisticsWithoutStandings,
+    Season_statistics, Season_statistics_without_standings,
     testing::Values(No_standings_case{2014, Level_id::world_cup, Age_class_id::junior},
                     No_standings_case{2002, Level_id::european_cup, Age_class_id::senior},
                     No_standings_case{2014, Level_id::european_championship, Age_class_id::senior}));
 
-TEST_F(SeasonStatistics, EightSprintsStrikeTheLowestResultOfAthletesWhoStartedAll)
+TEST_F(Season_statistics_test, eight_sprints_strike_the_lowest_result_of_athletes_who_started_all)
 {
     season = 2010; // one sprint result struck, three overall results
     const int every_race = athlete("Every");
@@ -158,7 +158,7 @@ TEST_F(SeasonStatistics, EightSprintsStrikeTheLowestResultOfAthletesWhoStartedAl
     }
 }
 
-TEST_F(SeasonStatistics, UpTo1998TheOverallScoreIsTheSumOfTheDisciplines)
+TEST_F(Season_statistics_test, up_to_1998_the_overall_score_is_the_sum_of_the_disciplines)
 {
     season = 1998; // score types 1 to 4; one individual and two sprint results struck
     const int id = athlete("Berg");
@@ -188,7 +188,7 @@ TEST_F(SeasonStatistics, UpTo1998TheOverallScoreIsTheSumOfTheDisciplines)
     EXPECT_EQ(row.races[5].points(Score_type_id::total_score), std::make_pair(30, true));
 }
 
-TEST_F(SeasonStatistics, NationsCupTakesTheBestThreeIncludingADnf)
+TEST_F(Season_statistics_test, nations_cup_takes_the_best_three_including_a_dnf)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
     const int sprint = race(Competition_id::sprint, 0);
@@ -231,7 +231,7 @@ TEST_F(SeasonStatistics, NationsCupTakesTheBestThreeIncludingADnf)
     EXPECT_EQ(total(row_of(statistics.men_athletes, winner), Score_type_id::sprint), std::make_pair(60, 1));
 }
 
-TEST_F(SeasonStatistics, MixedRelayCountsForBothGenders)
+TEST_F(Season_statistics_test, mixed_relay_counts_for_both_genders)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
     const int mixed = race(Competition_id::mixed_relay, 0, Gender_id::mixed);
@@ -260,7 +260,7 @@ TEST_F(SeasonStatistics, MixedRelayCountsForBothGenders)
     }
 }
 
-TEST_F(SeasonStatistics, EqualPointsAreBrokenByWinsThenSecondPlaces)
+TEST_F(Season_statistics_test, equal_points_are_broken_by_wins_then_second_places)
 {
     const int first_race = race(Competition_id::sprint, 0);
     const int second_race = race(Competition_id::sprint, 1);
@@ -288,7 +288,7 @@ TEST_F(SeasonStatistics, EqualPointsAreBrokenByWinsThenSecondPlaces)
               std::make_pair(75, 4));
 }
 
-TEST_F(SeasonStatistics, RelayOnlyAthleteRanksBelowScorers)
+TEST_F(Season_statistics_test, relay_only_athlete_ranks_below_scorers)
 {
     const int relay = race(Competition_id::relay, 0);
     const int sprint = race(Competition_id::sprint, 1);
@@ -323,12 +323,12 @@ void PrintTo(const Nations_total_case& c, std::ostream* out)
     *out << c.name;
 }
 
-class SeasonStatisticsNationsTotal : public SeasonStatistics,
-                                     public testing::WithParamInterface<Nations_total_case>
+class Season_statistics_nations_total : public Season_statistics_test,
+                                        public testing::WithParamInterface<Nations_total_case>
 {
 };
 
-TEST_P(SeasonStatisticsNationsTotal, StrikesIndividualAndTeamRacesApartOrTogether)
+TEST_P(Season_statistics_nations_total, strikes_individual_and_team_races_apart_or_together)
 {
     const Nations_total_case& c = GetParam();
     season = c.season;
@@ -360,7 +360,7 @@ TEST_P(SeasonStatisticsNationsTotal, StrikesIndividualAndTeamRacesApartOrTogethe
     EXPECT_EQ(scorers[0].second, 160);
 }
 
-INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsNationsTotal,
+INSTANTIATE_TEST_SUITE_P(Season_statistics, Season_statistics_nations_total,
                          testing::Values(
                              // World Cup: the best of three sprints plus the best of three relays.
                              Nations_total_case{"WorldCupStrikesEachKindApart", 2010, Level_id::world_cup,
@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsNationsTotal,
                          [](const testing::TestParamInfo<Nations_total_case>& info)
                          { return info.param.name; });
 
-TEST_F(SeasonStatistics, WorldCupRelayScoreStrikesItsLowestResult)
+TEST_F(Season_statistics_test, world_cup_relay_score_strikes_its_lowest_result)
 {
     season = 2010; // score type 6 from the cup table, one result struck
     const int member = athlete("Relay");
@@ -401,11 +401,12 @@ void PrintTo(const Two_teams_case& c, std::ostream* out)
     *out << c.name;
 }
 
-class SeasonStatisticsTwoTeams : public SeasonStatistics, public testing::WithParamInterface<Two_teams_case>
+class Season_statistics_two_teams : public Season_statistics_test,
+                                    public testing::WithParamInterface<Two_teams_case>
 {
 };
 
-TEST_P(SeasonStatisticsTwoTeams, NationKeepsThePointsOfItsBetterTeam)
+TEST_P(Season_statistics_two_teams, nation_keeps_the_points_of_its_better_team)
 {
     const Two_teams_case& c = GetParam();
     const int relay = race(Competition_id::relay, 0);
@@ -425,12 +426,12 @@ TEST_P(SeasonStatisticsTwoTeams, NationKeepsThePointsOfItsBetterTeam)
     EXPECT_EQ(norway.total.ranks_statistics.competition_count(34, 34, Competition_id::relay), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SeasonStatistics, SeasonStatisticsTwoTeams,
+INSTANTIATE_TEST_SUITE_P(Season_statistics, Season_statistics_two_teams,
                          testing::Values(Two_teams_case{"WinnerHasTheHigherTeamId", 34, 1},
                                          Two_teams_case{"WinnerHasTheLowerTeamId", 1, 34}),
                          [](const testing::TestParamInfo<Two_teams_case>& info) { return info.param.name; });
 
-TEST_F(SeasonStatistics, AthleteRowTakesTheNationOfItsLastResult)
+TEST_F(Season_statistics_test, athlete_row_takes_the_nation_of_its_last_result)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
     const int id = athlete("Berg");
@@ -460,7 +461,7 @@ TEST_F(SeasonStatistics, AthleteRowTakesTheNationOfItsLastResult)
               std::make_pair(160, true));
 }
 
-TEST_F(SeasonStatistics, PointsHintReplacesTheRulesPointsOfEveryAthleteScore)
+TEST_F(Season_statistics_test, points_hint_replaces_the_rules_points_of_every_athlete_score)
 {
     season = 2011; // no result struck
     const int sprint = race(Competition_id::sprint, 0);
@@ -480,7 +481,7 @@ TEST_F(SeasonStatistics, PointsHintReplacesTheRulesPointsOfEveryAthleteScore)
         std::make_pair(160, true));
 }
 
-TEST_F(SeasonStatistics, TeamWithoutRankAddsNothing)
+TEST_F(Season_statistics_test, team_without_rank_adds_nothing)
 {
     const int sweden = db.add_nation("SWE", "Sweden");
     const int relay = race(Competition_id::relay, 0);

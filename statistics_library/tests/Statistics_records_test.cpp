@@ -2,7 +2,7 @@
 #include "BrenvikLib/Season_records.h"
 #include "BrenvikLib/Statistics_records.h"
 
-#include <boost/optional/optional_io.hpp>
+#include <Brenvik/Testing/Optional_printer.h>
 
 #include <gtest/gtest.h>
 

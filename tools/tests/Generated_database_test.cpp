@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include <Brenvik/Testing/Temporary_folder.h>
 #include <Kovra/Filesystem.h>
 #include <Kovra/SQLite/SQLite.h>
 
@@ -15,6 +16,7 @@ namespace {
 namespace fs = boost::filesystem;
 namespace sql = Kovra::SQLite;
 using namespace Brenvik::Generator;
+using Brenvik::Testing::Temporary_folder;
 
 std::string text(sql::Database& db, const std::string& query)
 {
@@ -200,11 +202,10 @@ TEST_F(Generated_database, holds_every_kind_of_data)
 
 TEST(Generate_database, makes_the_same_file_for_the_same_seed_and_replaces_a_file_only_when_forced)
 {
-    const fs::path folder = fs::temp_directory_path() / fs::unique_path("brenvik-generator-%%%%-%%%%-%%%%");
-    fs::create_directories(folder);
+    const Temporary_folder folder;
     Generator_options options;
     options.seed = BRENVIK_DEMO_SEED;
-    options.output = folder / "Ä demo.db";
+    options.output = folder.path() / "Ä demo.db";
     Kovra::Filesystem::save_file(options.output, "old");
     EXPECT_THROW(generate_database(options), Output_exists_error);
     EXPECT_EQ(bytes(options.output), (std::vector<char>{'o', 'l', 'd'}));
@@ -214,13 +215,13 @@ TEST(Generate_database, makes_the_same_file_for_the_same_seed_and_replaces_a_fil
     EXPECT_TRUE(bytes(options.output) == bytes(BRENVIK_DEMO_DATABASE));
     EXPECT_FALSE(fs::exists(options.output.string() + ".partial"));
     EXPECT_GT(summary.races, 500);
-    fs::remove_all(folder);
 }
 
 TEST(Generate_database, leaves_no_file_when_the_output_folder_is_missing)
 {
     Generator_options options;
-    options.output = fs::temp_directory_path() / fs::unique_path("brenvik-missing-%%%%-%%%%") / "demo.db";
+    const Temporary_folder folder;
+    options.output = folder.path() / "missing" / "demo.db";
     EXPECT_THROW(generate_database(options), sql::Error);
     EXPECT_FALSE(fs::exists(options.output.parent_path()));
 }

@@ -1,15 +1,16 @@
 #include "Application/Data_source.h"
 
-#include "Temporary_folder.h"
-
+#include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Optional_printer.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 #include <BrenvikLib/Ids.h>
 #include <Kovra/SQLite/SQLite.h>
 
 #include <boost/date_time/gregorian/greg_date.hpp>
 #include <boost/date_time/gregorian/gregorian_io.hpp>
-#include <boost/optional/optional_io.hpp>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -24,6 +25,12 @@ using Brenvik::Testing::Race_row;
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
+using Brenvik::Testing::with_code;
+using ::testing::HasSubstr;
+using ::testing::Throws;
+using ::testing::ThrowsMessage;
 
 class Data_source_test : public ::testing::Test
 {
@@ -50,7 +57,7 @@ std::vector<int> age_class_ids(const Event& event)
     return ids;
 }
 
-TEST_F(Data_source_test, EventsAreListedOnceWithTheirDistinctAgeClassesInAscendingOrder)
+TEST_F(Data_source_test, events_are_listed_once_with_their_distinct_age_classes_in_ascending_order)
 {
     const int without_races =
         fixture.add_event(Event_row{0, 2013, Level_id::world_cup, {2012, 12, 1}, "Empty", ""});
@@ -86,7 +93,7 @@ TEST_F(Data_source_test, EventsAreListedOnceWithTheirDistinctAgeClassesInAscendi
     EXPECT_EQ(events[2].age_classes[1].name, "Junior");
 }
 
-TEST_F(Data_source_test, SeasonsComeOnceEach)
+TEST_F(Data_source_test, seasons_come_once_each)
 {
     for (int season : {2013, 2014, 2013, 2014, 2014})
         fixture.add_event(
@@ -100,7 +107,7 @@ TEST_F(Data_source_test, SeasonsComeOnceEach)
     EXPECT_EQ(seasons, (std::vector<int>{2013, 2014}));
 }
 
-TEST_F(Data_source_test, AthletesReadEveryColumnAndNullsStayEmpty)
+TEST_F(Data_source_test, athletes_read_every_column_and_nulls_stay_empty)
 {
     const int swe = fixture.add_nation("SWE", "Sweden");
     Athlete_row full;
@@ -141,7 +148,7 @@ TEST_F(Data_source_test, AthletesReadEveryColumnAndNullsStayEmpty)
     EXPECT_TRUE(plain->short_story.isEmpty());
 }
 
-TEST_F(Data_source_test, AthleteDataComesInRowOrderAndOtherAthletesAreLeftOut)
+TEST_F(Data_source_test, athlete_data_comes_in_row_order_and_other_athletes_are_left_out)
 {
     const int athlete = fixture.add_athlete("Johannes", "Boe", 0);
     const int other = fixture.add_athlete("Tarjei", "Boe", 0);
@@ -164,7 +171,7 @@ TEST_F(Data_source_test, AthleteDataComesInRowOrderAndOtherAthletesAreLeftOut)
     EXPECT_EQ(data.sport_data, (Rows{{"Club", "Markane"}}));
 }
 
-TEST_F(Data_source_test, DictionariesComeInIdOrder)
+TEST_F(Data_source_test, dictionaries_come_in_id_order)
 {
     Data_source source(fixture.path());
     std::vector<Age_class> age_classes;
@@ -188,7 +195,7 @@ TEST_F(Data_source_test, DictionariesComeInIdOrder)
     EXPECT_EQ(score_types[6].id, Score_type_id::nations_cup);
 }
 
-TEST_F(Data_source_test, NationsOfAthletesTeamsAndPlaces)
+TEST_F(Data_source_test, nations_of_athletes_teams_and_places)
 {
     const int ger = fixture.add_nation("GER", "Germany");
     const int fra = fixture.add_nation("FRA", "France");
@@ -217,7 +224,7 @@ TEST_F(Data_source_test, NationsOfAthletesTeamsAndPlaces)
     EXPECT_EQ(places[0].nation.name, "France");
 }
 
-TEST_F(Data_source_test, DatabaseVersionAndItsAbsence)
+TEST_F(Data_source_test, database_version_and_its_absence)
 {
     fixture.set_database_version(17);
     {
@@ -229,21 +236,15 @@ TEST_F(Data_source_test, DatabaseVersionAndItsAbsence)
     EXPECT_EQ(source.get_database_version(), 0);
 }
 
-TEST_F(Data_source_test, TransactionAppliesEveryTextOrNone)
+TEST_F(Data_source_test, transaction_applies_every_text_or_none)
 {
     Data_source source(fixture.path());
     const std::vector<std::string> failing = {"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')",
                                               "INSERT INTO Nowhere VALUES (1)",
                                               "INSERT INTO Nation (code, name) VALUES ('ITA', 'Italy')"};
-    try
-    {
-        source.execute_in_transaction(failing);
-        ADD_FAILURE() << "the second text did not fail";
-    }
-    catch (const Kovra::SQLite::Error& error)
-    {
-        EXPECT_NE(std::string(error.what()).find("Nowhere"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&] { source.execute_in_transaction(failing); },
+                ThrowsMessage<Kovra::SQLite::Error>(HasSubstr("Nowhere")))
+        << "the second text did not fail";
     EXPECT_EQ(count_rows("Nation"), 0);
 
     source.execute_in_transaction({"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')",
@@ -252,7 +253,7 @@ TEST_F(Data_source_test, TransactionAppliesEveryTextOrNone)
     EXPECT_EQ(source.get_database_version(), 2);
 }
 
-TEST_F(Data_source_test, UpdateTextsCannotReachOtherFiles)
+TEST_F(Data_source_test, update_texts_cannot_reach_other_files)
 {
     Fixture_database other;
     Data_source source(fixture.path());
@@ -261,7 +262,7 @@ TEST_F(Data_source_test, UpdateTextsCannotReachOtherFiles)
     EXPECT_THROW(source.execute_in_transaction({"SELECT load_extension('libm.so.6')"}), Kovra::SQLite::Error);
 }
 
-TEST_F(Data_source_test, UpdateTextsCannotEndTheirTransaction)
+TEST_F(Data_source_test, update_texts_cannot_end_their_transaction)
 {
     Data_source source(fixture.path());
     const std::string insert = "INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')";
@@ -269,21 +270,14 @@ TEST_F(Data_source_test, UpdateTextsCannotEndTheirTransaction)
          {"COMMIT", "END", "INSERT INTO Nation (code, name) VALUES ('ITA', 'Italy'); COMMIT; BEGIN",
           "SAVEPOINT x", "ROLLBACK"})
     {
-        try
-        {
-            source.execute_in_transaction({insert, text});
-            ADD_FAILURE() << "not refused: " << text;
-        }
-        catch (const Kovra::SQLite::Error& error)
-        {
-            EXPECT_EQ(error.code(), 23) << text << ": " << error.what();
-        }
+        const auto run = [&] { source.execute_in_transaction({insert, text}); };
+        EXPECT_THAT(run, Throws<Kovra::SQLite::Error>(with_code(23))) << "not refused: " << text;
         EXPECT_FALSE(source.database.in_transaction()) << text;
         EXPECT_EQ(count_rows("Nation"), 0) << text;
     }
 }
 
-TEST_F(Data_source_test, UpdateTextsCannotWriteOrAbuseTheSchema)
+TEST_F(Data_source_test, update_texts_cannot_write_or_abuse_the_schema)
 {
     Data_source source(fixture.path());
     const struct
@@ -298,22 +292,16 @@ TEST_F(Data_source_test, UpdateTextsCannotWriteOrAbuseTheSchema)
                   "unsafe use of virtual table \"pragma_table_info\""}};
     for (const auto& c : cases)
     {
-        try
-        {
-            source.execute_in_transaction({c.text});
-            ADD_FAILURE() << "not refused: " << c.text;
-        }
-        catch (const Kovra::SQLite::Error& error)
-        {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
+        EXPECT_THAT([&] { source.execute_in_transaction({c.text}); },
+                    ThrowsMessage<Kovra::SQLite::Error>(c.message))
+            << "not refused: " << c.text;
     }
     EXPECT_EQ(count_rows("sqlite_master WHERE name = 'Nation_columns'"), 0);
     source.execute_in_transaction({"INSERT INTO Nation (code, name) VALUES ('AUT', 'Austria')"});
     EXPECT_EQ(count_rows("Nation"), 1);
 }
 
-TEST(Data_source_open, CreatesAMissingFileButNotAMissingFolder)
+TEST(Data_source_open, creates_a_missing_file_but_not_a_missing_folder)
 {
     Temporary_folder folder;
     {
@@ -324,7 +312,7 @@ TEST(Data_source_open, CreatesAMissingFileButNotAMissingFolder)
     EXPECT_THROW(Data_source(folder.path() / "missing" / "new.db"), Kovra::SQLite::Error);
 }
 
-TEST_F(Data_source_test, FailingQueryThrowsTheDatabaseError)
+TEST_F(Data_source_test, failing_query_throws_the_database_error)
 {
     fixture.execute("DROP TABLE Sport_data");
     Data_source source(fixture.path());

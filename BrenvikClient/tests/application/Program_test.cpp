@@ -1,4 +1,4 @@
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Temporary_folder.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,8 +10,10 @@
 namespace
 {
 
+using Brenvik::Testing::Temporary_folder;
+
 // The program as built, beside its data, on a user folder whose results database is garbage.
-TEST(Program, UnreadableDatabaseEndsTheStartUpWithItsMessageAndExitCode1)
+TEST(Program, unreadable_database_ends_the_start_up_with_its_message_and_exit_code_1)
 {
     Temporary_folder folder;
     const auto database = folder.write("Brenvik/Brenvik.db", std::string(3000, 'x'));

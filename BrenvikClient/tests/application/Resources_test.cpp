@@ -1,7 +1,10 @@
 #include "Application/Compiled_images.h"
 #include "Application/Resources.h"
 
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <Kovra/Qt/Xml.h>
 
@@ -17,6 +20,9 @@ QT_WARNING_DISABLE_DEPRECATED
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
+using Brenvik::Testing::thrown;
 
 const char nations[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Nations>\n"
                        " <Nation IbuCode3=\"GER\" IsoCode3=\"DEU\"/>\n"
@@ -62,14 +68,14 @@ protected:
     Temporary_folder folder;
 };
 
-TEST_F(Resources_test, VersionIsTheProgramsMajorAndMinor)
+TEST_F(Resources_test, version_is_the_programs_major_and_minor)
 {
     Resources resources(data_dir(), user_dir());
     EXPECT_EQ(resources.version(),
               QStringLiteral("%1.%2").arg(BRENVIK_VERSION_MAJOR).arg(BRENVIK_VERSION_MINOR));
 }
 
-TEST_F(Resources_test, MappedCodesUseTheirFolderAndUnmappedOnesTheirOwn)
+TEST_F(Resources_test, mapped_codes_use_their_folder_and_unmapped_ones_their_own)
 {
     folder.write("data/Flags/DEU/16.png", png(16, 11));
     folder.write("data/Flags/CHE/16.png", png(16, 11));
@@ -83,7 +89,7 @@ TEST_F(Resources_test, MappedCodesUseTheirFolderAndUnmappedOnesTheirOwn)
     EXPECT_EQ(widths(resources.flag_icon("DEU")), (std::vector<int>{16}));
 }
 
-TEST_F(Resources_test, OneIconHoldsEveryImageOfTheFolderAndNothingElse)
+TEST_F(Resources_test, one_icon_holds_every_image_of_the_folder_and_nothing_else)
 {
     folder.write("data/Flags/RUS/small.png", png(16, 16));
     folder.write("data/Flags/RUS/large.png", png(32, 32));
@@ -94,7 +100,7 @@ TEST_F(Resources_test, OneIconHoldsEveryImageOfTheFolderAndNothingElse)
     EXPECT_EQ(widths(resources.flag_icon("RUS")), (std::vector<int>{16, 32}));
 }
 
-TEST_F(Resources_test, CodesWithoutImagesGiveTheTransparentIconAndAreReadOnce)
+TEST_F(Resources_test, codes_without_images_give_the_transparent_icon_and_are_read_once)
 {
     Resources resources(data_dir(), user_dir());
     const std::vector<int> transparent = {16, 24, 32, 48};
@@ -112,7 +118,7 @@ TEST_F(Resources_test, CodesWithoutImagesGiveTheTransparentIconAndAreReadOnce)
     EXPECT_EQ(widths(fresh.flag_icon("ITA")), (std::vector<int>{16}));
 }
 
-TEST_F(Resources_test, CodesMappedOutsideTheFlagFolderGiveTheTransparentIcon)
+TEST_F(Resources_test, codes_mapped_outside_the_flag_folder_give_the_transparent_icon)
 {
     folder.write("user/Nations.xml", "<Nations>\n"
                                      " <Nation IbuCode3=\"UP1\" IsoCode3=\"../Persons\"/>\n"
@@ -129,7 +135,7 @@ TEST_F(Resources_test, CodesMappedOutsideTheFlagFolderGiveTheTransparentIcon)
         EXPECT_EQ(widths(resources.flag_icon(code)), (std::vector<int>{16, 24, 32, 48})) << code;
 }
 
-TEST_F(Resources_test, PhotosPresentAbsentCorruptOrOutsideTheFolder)
+TEST_F(Resources_test, photos_present_absent_corrupt_or_outside_the_folder)
 {
     QImage photo(60, 80, QImage::Format_RGB32);
     photo.fill(Qt::blue);
@@ -148,7 +154,7 @@ TEST_F(Resources_test, PhotosPresentAbsentCorruptOrOutsideTheFolder)
         EXPECT_TRUE(same_image(resources.athlete_photo(id), placeholder)) << id;
 }
 
-TEST_F(Resources_test, AddNationAppendsOnlyNewCodes)
+TEST_F(Resources_test, add_nation_appends_only_new_codes)
 {
     folder.write("data/Flags/KAZ/16.png", png(16, 11));
     Resources resources(data_dir(), user_dir());
@@ -170,28 +176,22 @@ TEST_F(Resources_test, AddNationAppendsOnlyNewCodes)
     EXPECT_EQ(widths(reread.flag_icon("KZK")), (std::vector<int>{16}));
 }
 
-TEST_F(Resources_test, MissingOrMalformedNationFileThrows)
+TEST_F(Resources_test, missing_or_malformed_nation_file_throws)
 {
     EXPECT_THROW(Resources(data_dir(), folder.path() / "nowhere"), fs::filesystem_error);
     folder.write("broken/Nations.xml", "<Nations>");
     EXPECT_ANY_THROW(Resources(data_dir(), folder.path() / "broken")); // parse error
 }
 
-TEST_F(Resources_test, AMalformedNationFileIsAParseErrorNamingIt)
+TEST_F(Resources_test, a_malformed_nation_file_is_a_parse_error_naming_it)
 {
     const fs::path file = folder.write("broken/Nations.xml", "<Nations><Nation></Nations>");
-    try
-    {
-        Resources(data_dir(), file.parent_path());
-        FAIL() << "no exception";
-    }
-    catch (const QXmlParseException& error)
-    {
-        EXPECT_EQ(error.systemId(), QString::fromStdString(file.string()));
-    }
+    const auto error = thrown<QXmlParseException>([&] { Resources(data_dir(), file.parent_path()); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->systemId(), QString::fromStdString(file.string()));
 }
 
-TEST_F(Resources_test, ApplicationIconIsCompiledIn)
+TEST_F(Resources_test, application_icon_is_compiled_in)
 {
     EXPECT_FALSE(Resources::application_icon().isNull());
     EXPECT_FALSE(Resources::application_icon().availableSizes().isEmpty());

@@ -1,9 +1,9 @@
 #include "Application/Data_source.h"
 #include "Application/Results_database.h"
 
-#include "Temporary_folder.h"
-
+#include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -19,6 +19,9 @@ namespace fs = boost::filesystem;
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
+using Brenvik::Testing::thrown;
 
 // Copies the fixture's database to path, cut after its first page.
 void write_truncated_database(const fs::path& path)
@@ -41,7 +44,7 @@ fs::path long_path_to_a_database(const fs::path& folder)
     return path;
 }
 
-TEST(Results_database, BrokenDatabasesAreReportedByTheirPath)
+TEST(Results_database, broken_databases_are_reported_by_their_path)
 {
     const struct
     {
@@ -91,27 +94,21 @@ TEST(Results_database, BrokenDatabasesAreReportedByTheirPath)
         {
             Temporary_folder folder;
             const fs::path path = c.make(folder);
-            try
-            {
-                open_results_database(path, restored_when_removed);
-                ADD_FAILURE() << c.name << ": opened";
-            }
-            catch (const std::runtime_error& error)
-            {
-                const std::string expected = "The results database \"" + path.string();
-                const std::string message = error.what();
-                EXPECT_EQ(message.rfind(expected, 0), 0u) << c.name << ": " << message;
-                EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
-                const bool advised =
-                    message.size() >= advice.size() &&
-                    message.compare(message.size() - advice.size(), advice.size(), advice) == 0;
-                EXPECT_EQ(advised, c.advice && restored_when_removed) << c.name << ": " << message;
-            }
+            const auto error =
+                thrown<std::runtime_error>([&] { open_results_database(path, restored_when_removed); });
+            ASSERT_TRUE(error) << c.name << ": opened";
+            const std::string expected = "The results database \"" + path.string();
+            const std::string message = error->what();
+            EXPECT_EQ(message.rfind(expected, 0), 0u) << c.name << ": " << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
+            const bool advised = message.size() >= advice.size() &&
+                                 message.compare(message.size() - advice.size(), advice.size(), advice) == 0;
+            EXPECT_EQ(advised, c.advice && restored_when_removed) << c.name << ": " << message;
         }
     }
 }
 
-TEST(Results_database, ReadableDatabaseOpens)
+TEST(Results_database, readable_database_opens)
 {
     Brenvik::Testing::Fixture_database fixture;
     fixture.set_database_version(3);

@@ -3,6 +3,8 @@
 #include "Application/Settings.h"
 #include "Platform/Memory_credential_store.h"
 
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <boost/filesystem.hpp>
 #include <boost/filesystem/fstream.hpp>
 
@@ -21,8 +23,7 @@ class Settings_fixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = boost::filesystem::temp_directory_path() /
-               boost::filesystem::unique_path("brenvik-settings-%%%%-%%%%");
+        root = temporary.path();
         exe_dir = root / "program";
         data_home = root / "data";
         user_dir = data_home / "Brenvik";
@@ -33,11 +34,7 @@ protected:
         previous_handler = qInstallMessageHandler(&Settings_fixture::collect);
     }
 
-    void TearDown() override
-    {
-        qInstallMessageHandler(previous_handler);
-        boost::filesystem::remove_all(root);
-    }
+    void TearDown() override { qInstallMessageHandler(previous_handler); }
 
     std::unique_ptr<Settings> make_settings()
     {
@@ -66,6 +63,7 @@ protected:
         return list;
     }
 
+    const Brenvik::Testing::Temporary_folder temporary;
     boost::filesystem::path root, exe_dir, data_home, user_dir, options_path;
     Platform::Memory_credential_store* store = nullptr; // owned by the settings made last
 

@@ -13,7 +13,7 @@ QT_WARNING_DISABLE_DEPRECATED
 namespace
 {
 
-TEST(Startup_error, SaysWhatEndedTheStartUp)
+TEST(Startup_error, says_what_ended_the_start_up)
 {
     const struct
     {

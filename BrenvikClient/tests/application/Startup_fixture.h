@@ -9,9 +9,8 @@
 #include "Application/Settings.h"
 #include "view/form/form_main/Form_main.h"
 
-#include "Temporary_folder.h"
-
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -81,7 +80,7 @@ protected:
     static void quit_soon() { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
 
     Compiled_images images;
-    Temporary_folder folder;
+    Brenvik::Testing::Temporary_folder folder;
     Brenvik::Testing::Fixture_database database;
     Application* application = Application::instance();
     QtMessageHandler previous_handler = nullptr;

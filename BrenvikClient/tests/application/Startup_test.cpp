@@ -7,7 +7,7 @@ namespace
 
 using namespace startup_testing;
 
-TEST(Application_instance, IsOneObject)
+TEST(Application_instance, is_one_object)
 {
     Application* application = Application::instance();
     EXPECT_EQ(Application::instance(), application);
@@ -16,7 +16,7 @@ TEST(Application_instance, IsOneObject)
               static_cast<Kovra::Singleton<Application>*>(application));
 }
 
-TEST_F(Startup_test, ShowsTheWindowQuitsInOrderAndLeavesTheOptionsFile)
+TEST_F(Startup_test, shows_the_window_quits_in_order_and_leaves_the_options_file)
 {
     application->initialize();
 
@@ -49,7 +49,7 @@ TEST_F(Startup_test, ShowsTheWindowQuitsInOrderAndLeavesTheOptionsFile)
     EXPECT_TRUE(fs::is_regular_file(user_dir() / "Options.xml"));
 }
 
-TEST_F(Startup_test, StartsWithoutQtWarnings)
+TEST_F(Startup_test, starts_without_qt_warnings)
 {
     write_options("Russian", 1);
     Brenvik::Testing::Message_capture capture; // fails the test on any warning, such as a slot left unwired
@@ -57,14 +57,14 @@ TEST_F(Startup_test, StartsWithoutQtWarnings)
     application->on_aboutToQuit();
 }
 
-TEST_F(Startup_test, CurrentLanguageIsLoadedLast)
+TEST_F(Startup_test, current_language_is_loaded_last)
 {
     write_options("Russian", 0);
     application->initialize();
     EXPECT_EQ(application->translate("Place_name", "Oslo"), QStringLiteral("Осло"));
 }
 
-TEST_F(Startup_test, KeyboardLayoutOnlyForTranslatedRussianNames)
+TEST_F(Startup_test, keyboard_layout_only_for_translated_russian_names)
 {
     const struct
     {
@@ -84,14 +84,14 @@ TEST_F(Startup_test, KeyboardLayoutOnlyForTranslatedRussianNames)
     }
 }
 
-TEST_F(Startup_test, MalformedNationFileEndsStartUp)
+TEST_F(Startup_test, malformed_nation_file_ends_start_up)
 {
     folder.write("Brenvik/Nations.xml", "<Nations>");
     EXPECT_ANY_THROW(application->initialize());
     EXPECT_EQ(application->main_form, nullptr);
 }
 
-TEST_F(Startup_test, ScreenshotDoesNothingOutsideTheDeveloperLayout)
+TEST_F(Startup_test, screenshot_does_nothing_outside_the_developer_layout)
 {
     application->initialize();
     QApplication::clipboard()->clear();
@@ -101,7 +101,7 @@ TEST_F(Startup_test, ScreenshotDoesNothingOutsideTheDeveloperLayout)
     EXPECT_FALSE(fs::exists(application->screenshots_dir()));
 }
 
-TEST_F(Startup_test, AthleteNamesFollowTheSetting)
+TEST_F(Startup_test, athlete_names_follow_the_setting)
 {
     write_options("English", 0);
     folder.write("Brenvik/Localization/Athlete_name_en.xml",

@@ -7,7 +7,7 @@
 namespace
 {
 
-TEST(To_str, DefaultFormatting)
+TEST(To_str, default_formatting)
 {
     EXPECT_EQ(Kovra::String::to_str(0), L"0");
     EXPECT_EQ(Kovra::String::to_str(-42), L"-42");
@@ -15,7 +15,7 @@ TEST(To_str, DefaultFormatting)
     EXPECT_EQ(Kovra::String::to_str(2.5), L"2.5");
 }
 
-TEST(To_str, PadsOnTheLeftToTheWidthAndNeverCuts)
+TEST(To_str, pads_on_the_left_to_the_width_and_never_cuts)
 {
     const struct
     {

@@ -1,9 +1,10 @@
 #include "Application/Translation_loader.h"
 
-#include "Temporary_folder.h"
-
 #include <Brenvik/Testing/Message_capture.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 #include <Brenvik/Testing/Translator_file.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -15,6 +16,7 @@ namespace
 
 namespace fs = boost::filesystem;
 using Brenvik::Testing::Message_capture;
+using Brenvik::Testing::Temporary_folder;
 
 std::string table(const std::string& source, const std::string& translation)
 {
@@ -48,7 +50,7 @@ protected:
     Translation_loader loader{folder(), &texts, &athlete_names};
 };
 
-TEST_F(Translation_loader_test, TakesTheFilesOfTheLocaleIgnoringCase)
+TEST_F(Translation_loader_test, takes_the_files_of_the_locale_ignoring_case)
 {
     for (const char* name : {"Form_main_ru.qm", "FORM_ABOUT_RU.QM", "Form_mainru.qm", "Form_main_en.qm",
                              "sub/Form_options_ru.qm"})
@@ -77,7 +79,7 @@ TEST_F(Translation_loader_test, TakesTheFilesOfTheLocaleIgnoringCase)
               (Athlete_name_translation("Бё", "Тарьей")));
 }
 
-TEST_F(Translation_loader_test, AnEmptyLocaleTakesEveryFile)
+TEST_F(Translation_loader_test, an_empty_locale_takes_every_file)
 {
     write_qm("Form_main_ru.qm");
     write_qm("Form_main_en.qm");
@@ -90,7 +92,7 @@ TEST_F(Translation_loader_test, AnEmptyLocaleTakesEveryFile)
     EXPECT_EQ(texts.size(), 2u);
 }
 
-TEST_F(Translation_loader_test, FilesGoInNameOrderIgnoringCaseSoTheLaterWins)
+TEST_F(Translation_loader_test, files_go_in_name_order_ignoring_case_so_the_later_wins)
 {
     // In byte order "B_ru.qm" would come before "a_ru.qm".
     write_qm("B_ru.qm");
@@ -104,7 +106,7 @@ TEST_F(Translation_loader_test, FilesGoInNameOrderIgnoringCaseSoTheLaterWins)
     EXPECT_EQ(files[1].filename(), "B_ru.qm");
 }
 
-TEST_F(Translation_loader_test, LoadingAgainEmptiesTheTablesAndTheTranslatorsGoWhenDeleted)
+TEST_F(Translation_loader_test, loading_again_empties_the_tables_and_the_translators_go_when_deleted)
 {
     write_qm("Form_main_ru.qm");
     temporary.write("Localization/Place_name_ru.xml", table("Oslo", "Осло"));
@@ -122,7 +124,7 @@ TEST_F(Translation_loader_test, LoadingAgainEmptiesTheTablesAndTheTranslatorsGoW
     EXPECT_TRUE(athlete_names.empty());
 }
 
-TEST_F(Translation_loader_test, AMissingFolderLoadsNothingWithAWarning)
+TEST_F(Translation_loader_test, a_missing_folder_loads_nothing_with_a_warning)
 {
     texts["Place_name"]["Oslo"] = "left over";
     EXPECT_TRUE(load("ru").empty());
@@ -132,7 +134,7 @@ TEST_F(Translation_loader_test, AMissingFolderLoadsNothingWithAWarning)
     EXPECT_TRUE(warnings[0].contains(QString::fromStdString(folder().string()))) << warnings[0].toStdString();
 }
 
-TEST_F(Translation_loader_test, AMalformedTableIsSkippedWithAWarningNamingIt)
+TEST_F(Translation_loader_test, a_malformed_table_is_skipped_with_a_warning_naming_it)
 {
     write_qm("Form_main_ru.qm");
     temporary.write("Localization/Place_name_ru.xml", table("Oslo", "Осло"));

@@ -1,6 +1,8 @@
 #include "Application/Translation_tables.h"
 
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <QDomDocument>
 
@@ -9,12 +11,14 @@
 namespace
 {
 
+using Brenvik::Testing::Temporary_folder;
+
 std::string text_table(const std::string& entries)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Translations>\n" + entries + "</Translations>\n";
 }
 
-TEST(Translation_context, IsTheStemLessTheLocale)
+TEST(Translation_context, is_the_stem_less_the_locale)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"/x/Place_name_ru.xml", "Place_name"},
@@ -35,7 +39,7 @@ protected:
     Athlete_name_translations names;
 };
 
-TEST_F(Translation_tables_test, LoadedTableTranslatesItsContextOnly)
+TEST_F(Translation_tables_test, loaded_table_translates_its_context_only)
 {
     load_text_translations(
         folder.write("Place_name_ru.xml",
@@ -52,7 +56,7 @@ TEST_F(Translation_tables_test, LoadedTableTranslatesItsContextOnly)
     EXPECT_EQ(translate_text(texts, "Sport_data_name", "Oslo"), QStringLiteral("Oslo"));  // other context
 }
 
-TEST_F(Translation_tables_test, FilesOfOneContextMergeAndLaterDuplicatesWin)
+TEST_F(Translation_tables_test, files_of_one_context_merge_and_later_duplicates_win)
 {
     load_text_translations(
         folder.write("Place_name_ru.xml",
@@ -71,7 +75,7 @@ TEST_F(Translation_tables_test, FilesOfOneContextMergeAndLaterDuplicatesWin)
     EXPECT_EQ(translate_text(texts, "Place_name", "Kontiolahti"), QStringLiteral("Контиолахти"));
 }
 
-TEST_F(Translation_tables_test, MissingAndMalformedFilesThrow)
+TEST_F(Translation_tables_test, missing_and_malformed_files_throw)
 {
     EXPECT_THROW(load_text_translations(folder.path() / "Place_name_ru.xml", &texts),
                  boost::filesystem::filesystem_error);
@@ -79,7 +83,7 @@ TEST_F(Translation_tables_test, MissingAndMalformedFilesThrow)
         load_text_translations(folder.write("Place_name_ru.xml", "Options"), &texts)); // parse error
 }
 
-TEST_F(Translation_tables_test, AthleteNamesFollowTheOption)
+TEST_F(Translation_tables_test, athlete_names_follow_the_option)
 {
     load_athlete_name_translations(
         folder.write("Athlete_name_ru.xml",
@@ -99,7 +103,7 @@ TEST_F(Translation_tables_test, AthleteNamesFollowTheOption)
     EXPECT_EQ(translate_athlete_name(names, true, {"Öberg", "Hanna"}), (Shown{"Öberg", "Hanna"}));
 }
 
-TEST_F(Translation_tables_test, AthleteNamesOfAnotherContextAreNotLookedUp)
+TEST_F(Translation_tables_test, athlete_names_of_another_context_are_not_looked_up)
 {
     load_athlete_name_translations(
         folder.write("Athlete_name_extra_ru.xml", text_table("<Message SourceFamilyName=\"Boe\" "
@@ -111,7 +115,7 @@ TEST_F(Translation_tables_test, AthleteNamesOfAnotherContextAreNotLookedUp)
               (Athlete_name_translation{"Boe", "Johannes"}));
 }
 
-TEST_F(Translation_tables_test, AddingTheSameTranslationWritesNothing)
+TEST_F(Translation_tables_test, adding_the_same_translation_writes_nothing)
 {
     const std::string original = text_table("<Message Source=\"Oslo\" Translation=\"Осло\"/>\n");
     const auto file = folder.write("Place_name_ru.xml", original);
@@ -123,7 +127,7 @@ TEST_F(Translation_tables_test, AddingTheSameTranslationWritesNothing)
     EXPECT_EQ(Temporary_folder::read(file), original);
 }
 
-TEST_F(Translation_tables_test, AddedTranslationIsWrittenAndShowsInALoadedContext)
+TEST_F(Translation_tables_test, added_translation_is_written_and_shows_in_a_loaded_context)
 {
     const auto file =
         folder.write("Place_name_ru.xml", text_table("<Message Source=\"Oslo\" Translation=\"\"/>\n"));
@@ -145,7 +149,7 @@ TEST_F(Translation_tables_test, AddedTranslationIsWrittenAndShowsInALoadedContex
     EXPECT_EQ(added.attribute("Translation"), QStringLiteral("Поклюка"));
 }
 
-TEST_F(Translation_tables_test, ATableInAnotherEncodingTakesAnEntryAndLoadsTheSame)
+TEST_F(Translation_tables_test, a_table_in_another_encoding_takes_an_entry_and_loads_the_same)
 {
     const auto file = folder.write("Place_name_ru.xml",
                                    "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
@@ -159,7 +163,7 @@ TEST_F(Translation_tables_test, ATableInAnotherEncodingTakesAnEntryAndLoadsTheSa
     EXPECT_EQ(reloaded, texts);
 }
 
-TEST_F(Translation_tables_test, AddingToAnUnloadedContextLeavesMemoryAlone)
+TEST_F(Translation_tables_test, adding_to_an_unloaded_context_leaves_memory_alone)
 {
     const auto file = folder.write("Sport_data_name_ru.xml", text_table(""));
     add_text_translation(file, "Club", QStringLiteral("Клуб"), &texts);
@@ -170,7 +174,7 @@ TEST_F(Translation_tables_test, AddingToAnUnloadedContextLeavesMemoryAlone)
     EXPECT_EQ(translate_text(loaded, "Sport_data_name", "Club"), QStringLiteral("Клуб"));
 }
 
-TEST_F(Translation_tables_test, AthleteNameIsAddedWhenEitherHalfChanges)
+TEST_F(Translation_tables_test, athlete_name_is_added_when_either_half_changes)
 {
     const std::string original =
         text_table("<Message SourceFamilyName=\"Boe\" SourceGivenName=\"Tarjei\" "
@@ -192,7 +196,7 @@ TEST_F(Translation_tables_test, AthleteNameIsAddedWhenEitherHalfChanges)
     EXPECT_EQ(reloaded, names);
 }
 
-TEST_F(Translation_tables_test, FailedAddChangesNothing)
+TEST_F(Translation_tables_test, failed_add_changes_nothing)
 {
     const auto file = folder.write("Place_name_ru.xml", "<broken");
     EXPECT_ANY_THROW(add_text_translation(file, "Oslo", QStringLiteral("Осло"), &texts)); // parse error

@@ -1,8 +1,9 @@
 #include "Application/User_folder.h"
 
-#include "Temporary_folder.h"
-
 #include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ namespace fs = boost::filesystem;
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
 
 class User_folder_test : public ::testing::Test
 {
@@ -29,7 +32,7 @@ protected:
     Folder_layout layout;
 };
 
-TEST_F(User_folder_test, FreshUserFolderGetsEverythingShipped)
+TEST_F(User_folder_test, fresh_user_folder_gets_everything_shipped)
 {
     prepare_user_folder(layout);
 
@@ -40,7 +43,7 @@ TEST_F(User_folder_test, FreshUserFolderGetsEverythingShipped)
     EXPECT_TRUE(fs::is_directory(layout.charts_dir));
 }
 
-TEST_F(User_folder_test, ExistingFilesAreNeverOverwritten)
+TEST_F(User_folder_test, existing_files_are_never_overwritten)
 {
     folder.write("home/Brenvik/Nations.xml", "user nations");
     folder.write("home/Brenvik/Brenvik.db", "user database");
@@ -54,7 +57,7 @@ TEST_F(User_folder_test, ExistingFilesAreNeverOverwritten)
     EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Form_main_ru.qm"), "shipped qm");
 }
 
-TEST_F(User_folder_test, AnInterruptedCopyLeavesNoPartOfTheFileAndTheNextStartCopiesItWhole)
+TEST_F(User_folder_test, an_interrupted_copy_leaves_no_part_of_the_file_and_the_next_start_copies_it_whole)
 {
     {
         const Brenvik::Testing::File_size_limit limit(15); // the nation codes fit, the database does not
@@ -70,7 +73,7 @@ TEST_F(User_folder_test, AnInterruptedCopyLeavesNoPartOfTheFileAndTheNextStartCo
     EXPECT_EQ(Temporary_folder::read(layout.database_path), "shipped database");
 }
 
-TEST_F(User_folder_test, NothingShippedLeavesEmptyFolders)
+TEST_F(User_folder_test, nothing_shipped_leaves_empty_folders)
 {
     const Folder_layout bare = make_folder_layout(folder.path() / "elsewhere", folder.path() / "home");
     prepare_user_folder(bare);
@@ -79,7 +82,7 @@ TEST_F(User_folder_test, NothingShippedLeavesEmptyFolders)
     EXPECT_FALSE(fs::exists(bare.database_path));
 }
 
-TEST_F(User_folder_test, DeveloperLayoutIsLeftAsItIs)
+TEST_F(User_folder_test, developer_layout_is_left_as_it_is)
 {
     const Folder_layout developer =
         make_folder_layout(folder.path() / "build" / "Release", folder.path() / "home");

@@ -2,7 +2,9 @@
 
 #include "Application/Application.h"
 
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <QImage>
 
@@ -12,6 +14,8 @@ namespace fs = boost::filesystem;
 
 namespace
 {
+
+using Brenvik::Testing::Temporary_folder;
 
 QImage image(int width, int height)
 {
@@ -25,7 +29,7 @@ QSize size_of(const fs::path& path)
     return QImage(QString::fromStdString(path.string())).size();
 }
 
-TEST(Screenshot, NumbersRunOnFromTheFirstFreeName)
+TEST(Screenshot, numbers_run_on_from_the_first_free_name)
 {
     Temporary_folder folder;
     EXPECT_EQ(Platform::next_screenshot_path(folder.path(), &Application::screenshot_stem),
@@ -41,7 +45,7 @@ TEST(Screenshot, NumbersRunOnFromTheFirstFreeName)
               folder.path() / "100.png");
 }
 
-TEST(Screenshot, SavesTheImageAndAPreview512Wide)
+TEST(Screenshot, saves_the_image_and_a_preview_512_wide)
 {
     Temporary_folder folder;
     const fs::path target = folder.path() / "made" / "here";
@@ -58,7 +62,7 @@ TEST(Screenshot, SavesTheImageAndAPreview512Wide)
     EXPECT_EQ(size_of(target / "03_preview.png"), QSize(512, 170));
 }
 
-TEST(Screenshot, NoImageSavesNothing)
+TEST(Screenshot, no_image_saves_nothing)
 {
     Temporary_folder folder;
     EXPECT_EQ(Platform::save_screenshot(folder.path() / "shots", &Application::screenshot_stem, QImage()),

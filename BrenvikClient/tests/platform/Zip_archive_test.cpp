@@ -2,15 +2,20 @@
 
 #include "Zip_files.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+using Brenvik::Testing::error_message;
+using Brenvik::Testing::Temporary_folder;
 using Platform::Zip_archive;
 using Platform::Zip_error;
 
@@ -23,12 +28,12 @@ const QByteArray stored_bytes(stored_text, sizeof stored_text - 1);
 class Zip_archive_test : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
-    QString file = folder.filePath("package.zip");
+    Temporary_folder folder;
+    QString file = folder.qt_path("package.zip");
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFileInfo(folder.qt_path()).isDir());
         Zip_files::write(file, {
                                    {"readme.txt", QByteArray(4000, 'r')},
                                    {"data/", {}, 040755},
@@ -51,22 +56,9 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(out.write(content), content.size());
     }
-
-    static std::string error_of(const std::function<void()>& action)
-    {
-        try
-        {
-            action();
-        }
-        catch (const Zip_error& error)
-        {
-            return error.what();
-        }
-        return "no error";
-    }
 };
 
-TEST_F(Zip_archive_test, ListsTheEntriesInOrderAndReadsTheirContent)
+TEST_F(Zip_archive_test, lists_the_entries_in_order_and_reads_their_content)
 {
     const Zip_archive archive(file);
     const auto entries = archive.entries();
@@ -87,7 +79,7 @@ TEST_F(Zip_archive_test, ListsTheEntriesInOrderAndReadsTheirContent)
     EXPECT_EQ(entries[2].compressed_size, entries[2].size);
 }
 
-TEST_F(Zip_archive_test, AnArchiveThatCannotBeOpenedIsNamed)
+TEST_F(Zip_archive_test, an_archive_that_cannot_be_opened_is_named)
 {
     const QByteArray whole = bytes();
     struct Case
@@ -117,14 +109,14 @@ TEST_F(Zip_archive_test, AnArchiveThatCannotBeOpenedIsNamed)
     for (const auto& test : cases)
     {
         test.damage();
-        const std::string message = error_of([&] { Zip_archive archive(file); });
+        const std::string message = error_message<Zip_error>([&] { Zip_archive archive(file); });
         EXPECT_EQ(message.rfind("The archive \"" + file.toStdString() + "\" could not be opened: ", 0), 0u)
             << test.what << ": " << message;
         QDir(file).removeRecursively();
     }
 }
 
-TEST_F(Zip_archive_test, ADamagedOrTooLargeEntryIsRefusedAndTheArchiveStaysUsable)
+TEST_F(Zip_archive_test, a_damaged_or_too_large_entry_is_refused_and_the_archive_stays_usable)
 {
     QByteArray damaged = bytes();
     const int at = damaged.indexOf(stored_bytes);
@@ -135,9 +127,10 @@ TEST_F(Zip_archive_test, ADamagedOrTooLargeEntryIsRefusedAndTheArchiveStaysUsabl
     const Zip_archive archive(file);
     const auto entries = archive.entries();
     const std::string prefix = "The entry \"data/values.bin\" of the archive \"" + file.toStdString() + "\" ";
-    EXPECT_EQ(error_of([&] { archive.read(entries[2], 1000); }), prefix + "could not be read: CRC error");
+    EXPECT_EQ(error_message<Zip_error>([&] { archive.read(entries[2], 1000); }),
+              prefix + "could not be read: CRC error");
     const std::uint64_t smaller = entries[2].size - 1;
-    EXPECT_EQ(error_of([&] { archive.read(entries[2], smaller); }),
+    EXPECT_EQ(error_message<Zip_error>([&] { archive.read(entries[2], smaller); }),
               prefix + "is larger than " + std::to_string(smaller) + " bytes.");
     EXPECT_EQ(archive.read(entries[3], 7), "umlauts");
 }

@@ -4,7 +4,7 @@
 // (two Norwegians and a Swede, men, with a status rank), a relay of two teams, a mixed relay of
 // one team (a woman, then a man) and a race without results.
 
-#include "Main_window_context.h"
+#include "Program_context.h"
 #include "Recording_host.h"
 
 #include "View/Form/Slot_guard.h"
@@ -101,7 +101,7 @@ protected:
 
 public:
     Brenvik::Testing::Message_capture messages;
-    Main_window_context program;
+    Program_context program;
     Recording_host host;
     QStringList errors;
     int sweden = 0;

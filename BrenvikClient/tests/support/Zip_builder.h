@@ -2,13 +2,12 @@
 
 #include "Zip_files.h"
 
-#include <boost/filesystem/operations.hpp>
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <boost/filesystem/path.hpp>
 
 #include <QFile>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,14 +45,9 @@ public:
     // The archive's bytes.
     std::string bytes() const
     {
-        const boost::filesystem::path path = boost::filesystem::temp_directory_path() /
-                                             boost::filesystem::unique_path("brenvik-zip-%%%%-%%%%.zip");
-        write(path);
-        std::ifstream stream(path.string(), std::ios::binary);
-        std::string result((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-        stream.close();
-        boost::filesystem::remove(path);
-        return result;
+        const Brenvik::Testing::Temporary_folder scratch;
+        write(scratch.path() / "archive.zip");
+        return Brenvik::Testing::Temporary_folder::read(scratch.path() / "archive.zip");
     }
 
 private:

@@ -6,10 +6,10 @@
 #include "Application/Data_source.h"
 #include "Application/Results_database.h"
 
-#include "Temporary_folder.h"
 #include "Zip_builder.h"
 
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 #include <Kovra/Filesystem.h>
 #include <Kovra/SQLite/SQLite.h>
 
@@ -30,6 +30,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using Brenvik::Testing::Temporary_folder;
 
 extern char** environ;
 

@@ -16,6 +16,7 @@ namespace fs = boost::filesystem;
 namespace
 {
 
+using Brenvik::Testing::Temporary_folder;
 using Update::install_update_package;
 
 // A package file in the work folder "work" of the context's folder.
@@ -45,7 +46,7 @@ protected:
         return Temporary_folder::read(update.localization_dir() / file);
     }
     std::string nations() const { return Temporary_folder::read(update.user_dir() / "Nations.xml"); }
-    fs::path work() const { return update.root.path() / "work"; }
+    fs::path work() const { return update.program.root() / "work"; }
 
     Update_context update;
 };
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Package_installation_refused, ::testing::ValuesI
 TEST_F(Package_installation, a_missing_or_unreadable_package_fails)
 {
     EXPECT_THROW(install(work() / "missing.zip"), Update::Update_error);
-    update.root.write("work/text.zip", "not an archive");
+    update.program.folder.write("work/text.zip", "not an archive");
     EXPECT_THROW(install(work() / "text.zip"), Update::Update_error);
 }
 
@@ -200,7 +201,7 @@ TEST_F(Package_installation, a_refused_command_stops_the_package_after_what_came
     for (const char* refused : refused_commands)
     {
         fs::remove(update.localization_dir() / "Place_name_ru.xml");
-        update.root.write("data/Brenvik/Localization/Place_name_ru.xml", "<Table/>");
+        update.program.folder.write("home/Brenvik/Localization/Place_name_ru.xml", "<Table/>");
         const fs::path path =
             write_commands("p" + std::to_string(++package) + ".zip", commands_before + refused);
         EXPECT_THROW(install(path), Update::Update_error) << refused;
@@ -213,7 +214,7 @@ TEST_F(Package_installation, a_refused_command_stops_the_package_after_what_came
 TEST_F(Package_installation, package_sql_cannot_reach_beyond_the_database)
 {
     const std::string database = update.database_bytes();
-    const fs::path other = update.root.path() / "other.db";
+    const fs::path other = update.program.root() / "other.db";
     const std::string statements[] = {
         "ATTACH DATABASE '" + other.string() + "' AS other",
         "DETACH DATABASE main",

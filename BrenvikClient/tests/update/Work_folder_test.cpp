@@ -1,6 +1,8 @@
 #include "Update/Work_folder.h"
 
-#include "Temporary_folder.h"
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@ namespace fs = boost::filesystem;
 namespace
 {
 
+using Brenvik::Testing::Temporary_folder;
 using Update::Work_folder;
 
 TEST(Update_work_folder, is_private_and_unique)

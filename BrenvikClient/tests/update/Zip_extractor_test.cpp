@@ -2,9 +2,13 @@
 #include "Update/Zip_extractor.h"
 
 #include "Folder_listing.h"
-#include "Temporary_folder.h"
 #include "Zip_builder.h"
 
+#include <Brenvik/Testing/Temporary_folder.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +24,10 @@ namespace
 {
 
 using namespace Update;
+using Brenvik::Testing::Temporary_folder;
+using ::testing::HasSubstr;
+using ::testing::Ne;
+using ::testing::ThrowsMessage;
 
 // A canary file beside the package folder, the archive and the folder it is extracted into.
 class Zip_extraction : public ::testing::Test
@@ -72,15 +80,9 @@ class Zip_extraction_hostile : public Zip_extraction, public ::testing::WithPara
 TEST_P(Zip_extraction_hostile, is_refused_and_writes_nothing_outside_its_folder)
 {
     const std::set<std::string> before = outside();
-    try
-    {
-        extract(GetParam().archive(), GetParam().limits);
-        ADD_FAILURE() << "the archive was extracted";
-    }
-    catch (const Update_error& error)
-    {
-        EXPECT_NE(std::string(error.what()), "");
-    }
+    EXPECT_THAT([&] { extract(GetParam().archive(), GetParam().limits); },
+                ThrowsMessage<Update_error>(Ne("")))
+        << "the archive was extracted";
     std::set<std::string> after = outside();
     after.erase("work/package.zip");
     EXPECT_EQ(after, before);
@@ -157,15 +159,8 @@ TEST_F(Zip_extraction, a_file_that_is_no_archive_fails_at_once_with_a_clear_erro
     for (const std::string& bytes : {std::string("<Update/>"), std::string("PK\x03\x04 broken", 12)})
     {
         root.write("work/package.zip", bytes);
-        try
-        {
-            extract_zip_archive(archive(), folder());
-            ADD_FAILURE() << "no error";
-        }
-        catch (const Update_error& error)
-        {
-            EXPECT_NE(std::string(error.what()).find("not a ZIP archive"), std::string::npos) << error.what();
-        }
+        EXPECT_THAT([&] { extract_zip_archive(archive(), folder()); },
+                    ThrowsMessage<Update_error>(HasSubstr("not a ZIP archive")));
     }
 }
 

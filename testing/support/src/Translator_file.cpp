@@ -1,8 +1,9 @@
 #include "Brenvik/Testing/Translator_file.h"
 
+#include "Brenvik/Testing/Temporary_folder.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ namespace Brenvik::Testing
 
 void write_translator_file(const QString& path, const std::vector<Translated_text>& messages)
 {
-    QTemporaryDir folder;
-    const QString source_path = folder.filePath(QStringLiteral("messages.ts"));
+    const Temporary_folder folder;
+    const QString source_path = folder.qt_path("messages.ts");
     QFile source(source_path);
     ASSERT_TRUE(source.open(QIODevice::WriteOnly)) << source_path.toStdString();
     QXmlStreamWriter xml(&source);

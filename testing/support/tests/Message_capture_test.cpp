@@ -19,7 +19,7 @@ void record(QtMsgType, const QMessageLogContext&, const QString& message)
     passed_on().push_back(message);
 }
 
-TEST(Message_capture, TakenWarningsDoNotFail)
+TEST(Message_capture, taken_warnings_do_not_fail)
 {
     Message_capture capture;
     qWarning("first");
@@ -28,7 +28,7 @@ TEST(Message_capture, TakenWarningsDoNotFail)
     EXPECT_TRUE(capture.take_warnings().isEmpty());
 }
 
-TEST(Message_capture, AWarningNotTakenFailsTheTest)
+TEST(Message_capture, a_warning_not_taken_fails_the_test)
 {
     EXPECT_NONFATAL_FAILURE(
         {
@@ -38,7 +38,7 @@ TEST(Message_capture, AWarningNotTakenFailsTheTest)
         "No matching signal for on_x_clicked()");
 }
 
-TEST(Message_capture, DebugMessagesGoOnAndTheHandlerComesBack)
+TEST(Message_capture, debug_messages_go_on_and_the_handler_comes_back)
 {
     passed_on().clear();
     const QtMessageHandler before = qInstallMessageHandler(&record);

@@ -11,7 +11,7 @@ namespace
 
 using Brenvik::Testing::Next_modal_dialog;
 
-TEST(Next_modal_dialog, ActsOnTheDialogThatExecShows)
+TEST(Next_modal_dialog, acts_on_the_dialog_that_exec_shows)
 {
     QDialog dialog;
     QWidget* seen = nullptr;
@@ -26,7 +26,7 @@ TEST(Next_modal_dialog, ActsOnTheDialogThatExecShows)
     EXPECT_TRUE(escape.done());
 }
 
-TEST(Next_modal_dialog, AnswersADialogOpenedByTheAction)
+TEST(Next_modal_dialog, answers_a_dialog_opened_by_the_action)
 {
     QDialog outer;
     QDialog inner(&outer);
@@ -44,7 +44,7 @@ TEST(Next_modal_dialog, AnswersADialogOpenedByTheAction)
     EXPECT_EQ(inner_result, QDialog::Accepted);
 }
 
-TEST(Next_modal_dialog, FailsTheTestWhenNoDialogCame)
+TEST(Next_modal_dialog, fails_the_test_when_no_dialog_came)
 {
     EXPECT_NONFATAL_FAILURE({ Next_modal_dialog unused([](QWidget*) {}); }, "No modal dialog was shown.");
 }

@@ -1,18 +1,18 @@
+#include <Brenvik/Testing/Temporary_folder.h>
 #include <Brenvik/Testing/Translator_file.h>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace
 {
 
-TEST(Translator_file, TranslatesItsMessagesOnly)
+TEST(Translator_file, translates_its_messages_only)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("Probe_ru.qm");
+    const Brenvik::Testing::Temporary_folder folder;
+    const QString path = folder.qt_path("Probe_ru.qm");
     Brenvik::Testing::write_translator_file(
         path, {{"Form_main", "Options", "Настройки & <всё>"}, {"Language", "Russian", "Русский"}});
     QTranslator translator;

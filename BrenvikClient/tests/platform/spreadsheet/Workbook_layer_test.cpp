@@ -33,13 +33,13 @@ protected:
     const Worksheet_record& record() { return sheet.record(); }
 };
 
-TEST_F(Workbook_layer, RangeWithReversedCornersSpansTheSameRectangle)
+TEST_F(Workbook_layer, range_with_reversed_corners_spans_the_same_rectangle)
 {
     const Range range = sheet.range(cell(1, 3), cell(2, 1));
     EXPECT_EQ(range.area(), (Cell_area{1, 1, 2, 3}));
 }
 
-TEST_F(Workbook_layer, BordersOfARangeAreDrawnOnItsOuterEdgesOnly)
+TEST_F(Workbook_layer, borders_of_a_range_are_drawn_on_its_outer_edges_only)
 {
     auto range = sheet.range(cell(1, 1), cell(2, 2));
     range.borders().item(Border_index::edge_left).set_line_style(Line_style::continuous);
@@ -52,7 +52,7 @@ TEST_F(Workbook_layer, BordersOfARangeAreDrawnOnItsOuterEdgesOnly)
     EXPECT_EQ(record().cell_or_default(1, 2).border(Border_index::edge_bottom), Line_style::none);
 }
 
-TEST_F(Workbook_layer, MergeKeepsOnlyTheTopLeftTextAndGrowsOverMergedAreasItMeets)
+TEST_F(Workbook_layer, merge_keeps_only_the_top_left_text_and_grows_over_merged_areas_it_meets)
 {
     cell(1, 1).set_formula_r1c1(L"kept");
     cell(1, 2).set_formula_r1c1(L"cleared");
@@ -66,13 +66,13 @@ TEST_F(Workbook_layer, MergeKeepsOnlyTheTopLeftTextAndGrowsOverMergedAreasItMeet
     EXPECT_FALSE(record().cell_or_default(1, 2).text);
 }
 
-TEST_F(Workbook_layer, MergingASingleCellMergesNothing)
+TEST_F(Workbook_layer, merging_a_single_cell_merges_nothing)
 {
     cell(3, 3).merge();
     EXPECT_TRUE(record().merged_areas().empty());
 }
 
-TEST_F(Workbook_layer, RejectedCallsRaiseTheAutomationError)
+TEST_F(Workbook_layer, rejected_calls_raise_the_automation_error)
 {
     EXPECT_THROW(cell(0, 1), Automation_error);
     EXPECT_THROW(cell(1, Worksheet_record::max_columns + 1), Automation_error);
@@ -88,13 +88,13 @@ TEST_F(Workbook_layer, RejectedCallsRaiseTheAutomationError)
     EXPECT_THROW(empty.columns(), Automation_error);
 }
 
-TEST_F(Workbook_layer, RangesOfAnotherWorksheetCannotSpanARange)
+TEST_F(Workbook_layer, ranges_of_another_worksheet_cannot_span_a_range)
 {
     auto other = application.workbooks().add().worksheets().item(1);
     EXPECT_THROW(sheet.range(cell(1, 1), other.cells().item(1, 1)), Automation_error);
 }
 
-TEST_F(Workbook_layer, AutoFitTakesTheLongestLinePlusTwoWithinTheLimits)
+TEST_F(Workbook_layer, auto_fit_takes_the_longest_line_plus_two_within_the_limits)
 {
     cell(1, 1).set_formula_r1c1(L"abc");                     // short: default width
     cell(1, 2).set_formula_r1c1(L"twelve chars");            // 12 + 2
@@ -114,7 +114,7 @@ TEST_F(Workbook_layer, AutoFitTakesTheLongestLinePlusTwoWithinTheLimits)
     EXPECT_EQ(widths.count(6), 0u);
 }
 
-TEST_F(Workbook_layer, FinishPublishesEachWorkbookOnceAndDestructionPublishesNothing)
+TEST_F(Workbook_layer, finish_publishes_each_workbook_once_and_destruction_publishes_nothing)
 {
     application.workbooks().add();
     application.finish();

@@ -6,8 +6,10 @@
 
 #include "Zip_files.h"
 
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 #include <string>
 
 using namespace Spreadsheet;
+using Brenvik::Testing::error_message;
+using Brenvik::Testing::Temporary_folder;
 
 namespace
 {
@@ -36,7 +40,7 @@ struct Shape_case
 };
 
 // The check after writing agrees with what libxlsxwriter makes of each kind of cell.
-TEST(Xlsx_check, EveryShapeOfSheetPassesTheCheckAfterWriting)
+TEST(Xlsx_check, every_shape_of_sheet_passes_the_check_after_writing)
 {
     const Shape_case cases[]{
         {"nothing", [](const Worksheet&) {}},
@@ -82,10 +86,10 @@ TEST(Xlsx_check, EveryShapeOfSheetPassesTheCheckAfterWriting)
     };
     for (const auto& test : cases)
     {
-        QTemporaryDir folder;
+        Temporary_folder folder;
         const Workbook workbook(L"Book1");
         test.write(workbook.worksheets().item(1));
-        const QString file = folder.filePath("Book1.xlsx");
+        const QString file = folder.qt_path("Book1.xlsx");
         EXPECT_NO_THROW(write_xlsx(workbook, file)) << test.what;
         EXPECT_TRUE(QFile::exists(file)) << test.what;
     }
@@ -95,9 +99,9 @@ TEST(Xlsx_check, EveryShapeOfSheetPassesTheCheckAfterWriting)
 class Xlsx_check_faults : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
-    QString good = folder.filePath("good.xlsx");
-    QString file = folder.filePath("Book1.xlsx");
+    Temporary_folder folder;
+    QString good = folder.qt_path("good.xlsx");
+    QString file = folder.qt_path("Book1.xlsx");
     Sheet_extent expected;
 
     void SetUp() override
@@ -165,7 +169,7 @@ struct Fault_case
     std::string fault; // the beginning of what the error says after the file
 };
 
-TEST_F(Xlsx_check_faults, EachDamageIsFoundAndNamed)
+TEST_F(Xlsx_check_faults, each_damage_is_found_and_named)
 {
     const std::string sheet = "xl/worksheets/sheet1.xml";
     const QByteArray sheet_text = part(QString::fromStdString(sheet));
@@ -195,14 +199,9 @@ TEST_F(Xlsx_check_faults, EachDamageIsFoundAndNamed)
         QFile::remove(file);
         ASSERT_TRUE(QFile::copy(good, file));
         test.damage();
-        std::string message = "no error";
-        try
+        std::string message = error_message<Automation_error>([&] { check_xlsx(file, {expected}); });
+        if (message != "no error")
         {
-            check_xlsx(file, {expected});
-        }
-        catch (const Automation_error& error)
-        {
-            message = error.what();
             const std::string prefix =
                 "The workbook \"" + file.toStdString() + "\" could not be written completely: ";
             ASSERT_EQ(message.rfind(prefix, 0), 0u) << test.what << ": " << message;

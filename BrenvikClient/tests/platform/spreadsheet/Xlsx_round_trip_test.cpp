@@ -2,40 +2,34 @@
 #include "Platform/Spreadsheet/Desktop_publisher.h"
 #include "Platform/Spreadsheet/Excel_application.h"
 #include "Platform/Spreadsheet/Xlsx_writer.h"
-#include "Platform/Zip_archive.h"
+
+#include "Zip_entry.h"
+
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Temporary_folder.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace Spreadsheet;
+using Brenvik::Testing::Temporary_folder;
+using Brenvik::Testing::thrown;
 
 namespace
 {
 
-QString read_entry(const QString& archive, const QString& name)
-{
-    const Platform::Zip_archive zip(archive);
-    for (const auto& entry : zip.entries())
-    {
-        if (entry.name == name)
-            return QString::fromUtf8(zip.read(entry, 1 << 20));
-    }
-    return QString();
-}
-
 class Xlsx_round_trip : public ::testing::Test
 {
 protected:
-    QTemporaryDir root;
+    Temporary_folder root;
     QStringList opened;
     std::unique_ptr<Excel_application> application = std::make_unique<Excel_application>(
-        std::make_unique<Desktop_publisher>(root.path(), [this](const QString& file) { opened << file; }));
+        std::make_unique<Desktop_publisher>(root.qt_path(), [this](const QString& file) { opened << file; }));
     Worksheet sheet = application->workbooks().add().worksheets().item(1);
 
     Range cell(int row, int column) { return sheet.cells().item(row, column); }
@@ -53,9 +47,9 @@ protected:
     }
 };
 
-TEST_F(Xlsx_round_trip, WrittenWorkbookHoldsTheSheetStringsAndStyles)
+TEST_F(Xlsx_round_trip, written_workbook_holds_the_sheet_strings_and_styles)
 {
-    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QFileInfo(root.qt_path()).isDir());
     write(cell(1, 1), L"Name", Horizontal_alignment::center, 4951551);
     write(cell(1, 2), L"=1+1", Horizontal_alignment::right, 0);
     write(cell(2, 1), L"\u00dcn\u00efc\u00f6d\u00e9 \u540d", Horizontal_alignment::left, 0xFFFFFF);
@@ -68,7 +62,7 @@ TEST_F(Xlsx_round_trip, WrittenWorkbookHoldsTheSheetStringsAndStyles)
     ASSERT_EQ(opened.size(), 1);
     const QFileInfo file(opened.front());
     EXPECT_EQ(file.fileName(), "Book1.xlsx");
-    EXPECT_EQ(QFileInfo(file.absolutePath()).absolutePath(), QFileInfo(root.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(file.absolutePath()).absolutePath(), QFileInfo(root.qt_path()).absoluteFilePath());
 
     const QString sheet_xml = read_entry(file.filePath(), "xl/worksheets/sheet1.xml");
     EXPECT_TRUE(sheet_xml.contains(QRegularExpression(R"(<c r="A1" s="\d+" t="s">)")));
@@ -91,7 +85,7 @@ TEST_F(Xlsx_round_trip, WrittenWorkbookHoldsTheSheetStringsAndStyles)
         EXPECT_TRUE(styles.contains(part)) << part;
 }
 
-TEST(Xlsx_color, AutomationBlueGreenRedBecomesRedGreenBlueAndBlackStaysExplicit)
+TEST(Xlsx_color, automation_blue_green_red_becomes_red_green_blue_and_black_stays_explicit)
 {
     EXPECT_EQ(xlsx_color(4951551), 0xFF8D4Bu);
     EXPECT_EQ(xlsx_color(0xFF0000), 0x0000FFu);
@@ -99,44 +93,38 @@ TEST(Xlsx_color, AutomationBlueGreenRedBecomesRedGreenBlueAndBlackStaysExplicit)
     EXPECT_EQ(xlsx_color(0xFFFFFF), 0xFFFFFFu);
 }
 
-TEST(Desktop_publisher_failure, AFolderThatCannotBeMadeOpensNothing)
+TEST(Desktop_publisher_failure, a_folder_that_cannot_be_made_opens_nothing)
 {
-    QTemporaryDir root;
+    Temporary_folder root;
     QStringList opened;
     Excel_application application(std::make_unique<Desktop_publisher>(
-        root.filePath("missing/deeper"), [&](const QString& file) { opened << file; }));
+        root.qt_path("missing/deeper"), [&](const QString& file) { opened << file; }));
     application.workbooks().add();
 
     EXPECT_THROW(application.finish(), Automation_error);
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST(Desktop_publisher_failure, AFailingOpenerNamesTheWrittenFile)
+TEST(Desktop_publisher_failure, a_failing_opener_names_the_written_file)
 {
-    QTemporaryDir root;
+    Temporary_folder root;
     Excel_application application(std::make_unique<Desktop_publisher>(
-        root.path(), [](const QString&) { throw Automation_error("no handler"); }));
+        root.qt_path(), [](const QString&) { throw Automation_error("no handler"); }));
     application.workbooks().add();
 
-    try
-    {
-        application.finish();
-        FAIL() << "finish() succeeded";
-    }
-    catch (const Automation_error& error)
-    {
-        const QString message = QString::fromStdString(error.what());
-        const QRegularExpression saved(R"(saved as "([^"]+)\" but could not be opened: no handler)");
-        const auto match = saved.match(message);
-        ASSERT_TRUE(match.hasMatch()) << error.what();
-        EXPECT_TRUE(QFileInfo::exists(match.captured(1)));
-    }
+    const auto error = thrown<Automation_error>([&] { application.finish(); });
+    ASSERT_TRUE(error) << "finish() succeeded";
+    const QString message = QString::fromStdString(error->what());
+    const QRegularExpression saved(R"(saved as "([^"]+)\" but could not be opened: no handler)");
+    const auto match = saved.match(message);
+    ASSERT_TRUE(match.hasMatch()) << error->what();
+    EXPECT_TRUE(QFileInfo::exists(match.captured(1)));
 }
 
-TEST(Desktop_publisher_failure, NoOpenerIsAFailure)
+TEST(Desktop_publisher_failure, no_opener_is_a_failure)
 {
-    QTemporaryDir root;
-    Excel_application application(std::make_unique<Desktop_publisher>(root.path(), Workbook_opener()));
+    Temporary_folder root;
+    Excel_application application(std::make_unique<Desktop_publisher>(root.qt_path(), Workbook_opener()));
     application.workbooks().add();
     EXPECT_THROW(application.finish(), Automation_error);
 }

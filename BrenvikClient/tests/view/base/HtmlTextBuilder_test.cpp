@@ -28,26 +28,26 @@ QString span(const QString& style, const QString& text)
 }
 } // namespace
 
-TEST(HtmlTextBuilder, untouched_builder_gives_one_empty_paragraph)
+TEST(Html_text_builder, untouched_builder_gives_one_empty_paragraph)
 {
     EXPECT_EQ(HtmlTextBuilder().text(), document(empty_paragraph));
 }
 
-TEST(HtmlTextBuilder, line_end_alone_gives_one_empty_paragraph)
+TEST(Html_text_builder, line_end_alone_gives_one_empty_paragraph)
 {
     HtmlTextBuilder builder;
     builder.endl();
     EXPECT_EQ(builder.text(), document(empty_paragraph));
 }
 
-TEST(HtmlTextBuilder, one_plain_run_is_one_paragraph)
+TEST(Html_text_builder, one_plain_run_is_one_paragraph)
 {
     HtmlTextBuilder builder;
     builder.insert(QStringLiteral("A"));
     EXPECT_EQ(builder.text(), document(opener + "A</p>"));
 }
 
-TEST(HtmlTextBuilder, text_is_the_same_when_called_twice)
+TEST(Html_text_builder, text_is_the_same_when_called_twice)
 {
     HtmlTextBuilder builder;
     builder.insert(QStringLiteral("A"));
@@ -55,7 +55,7 @@ TEST(HtmlTextBuilder, text_is_the_same_when_called_twice)
     EXPECT_EQ(builder.text(), first);
 }
 
-TEST(HtmlTextBuilder, two_runs_share_a_paragraph_and_line_ends_add_blank_lines)
+TEST(Html_text_builder, two_runs_share_a_paragraph_and_line_ends_add_blank_lines)
 {
     HtmlTextBuilder builder;
     builder.insert(QStringLiteral("A")).insert(QStringLiteral("B"), Html::_weight = 75);
@@ -65,7 +65,7 @@ TEST(HtmlTextBuilder, two_runs_share_a_paragraph_and_line_ends_add_blank_lines)
                                        empty_paragraph + opener + "C</p>"));
 }
 
-TEST(HtmlTextBuilder, runs_are_escaped_and_measured_as_plain_text)
+TEST(Html_text_builder, runs_are_escaped_and_measured_as_plain_text)
 {
     HtmlTextBuilder builder;
     builder.insert(QStringLiteral("<b>M&M</b>")).insert(QStringLiteral("a<b"), Html::_italic = true);
@@ -73,7 +73,7 @@ TEST(HtmlTextBuilder, runs_are_escaped_and_measured_as_plain_text)
                                        span(" font-style:italic;", "a&lt;b") + "</p>"));
 }
 
-TEST(HtmlTextBuilder, keywords_are_also_named_without_their_namespace)
+TEST(Html_text_builder, keywords_are_also_named_without_their_namespace)
 {
     HtmlTextBuilder builder;
     builder.insert(QStringLiteral("A"), _weight = 75, _foreground = QBrush(QColor(255, 0, 0)));
@@ -87,17 +87,17 @@ struct Run_case
     HtmlTextBuilder (*build)();
 };
 
-class HtmlTextBuilder_run : public ::testing::TestWithParam<Run_case>
+class Html_text_builder_run : public ::testing::TestWithParam<Run_case>
 {
 };
 
-TEST_P(HtmlTextBuilder_run, writes_the_span_style)
+TEST_P(Html_text_builder_run, writes_the_span_style)
 {
     EXPECT_EQ(GetParam().build().text(), document(opener + GetParam().expected_body + "</p>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Options, HtmlTextBuilder_run,
+    Options, Html_text_builder_run,
     ::testing::Values(
         Run_case{"flags_set_to_false_write_no_span", "A",
                  []

@@ -5,23 +5,24 @@
 #include "Platform/Spreadsheet/Worksheet_record.h"
 #include "View/Cells/Cell_items.h"
 
+#include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Temporary_folder.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <stdexcept>
 #include <vector>
 
 using namespace Spreadsheet;
+using Brenvik::Testing::File_size_limit;
+using Brenvik::Testing::Temporary_folder;
 
 namespace
 {
@@ -55,31 +56,6 @@ class Failing_publisher : public Workbook_publisher
 {
 public:
     void publish(const Workbook&) override { throw Automation_error("disk full"); }
-};
-
-// No file of the process grows beyond the limit while it lives, as on a full disk: a write beyond
-// it fails (EFBIG) instead of raising SIGXFSZ.
-class File_size_limit
-{
-public:
-    explicit File_size_limit(rlim_t bytes) : previous_handler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &previous_), 0);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~File_size_limit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
-    File_size_limit(const File_size_limit&) = delete;
-    File_size_limit& operator=(const File_size_limit&) = delete;
-
-private:
-    void (*previous_handler_)(int);
-    rlimit previous_{};
 };
 
 // A results table of five columns, one of them hidden by the proxy, sorted by time.
@@ -147,7 +123,7 @@ std::wstring text_of(const Worksheet_record& sheet, int row, int column)
     return sheet.cell_or_default(row, column).text.value_or(L"<none>");
 }
 
-TEST_F(Table_export, WritesHeaderAndRowsInSortedOrderWithoutHiddenColumns)
+TEST_F(Table_export, writes_header_and_rows_in_sorted_order_without_hidden_columns)
 {
     const auto& sheet = exported_sheet();
 
@@ -165,7 +141,7 @@ TEST_F(Table_export, WritesHeaderAndRowsInSortedOrderWithoutHiddenColumns)
     }
 }
 
-TEST_F(Table_export, HeaderIsCentredOnTheFormsWindowColour)
+TEST_F(Table_export, header_is_centred_on_the_forms_window_colour)
 {
     const auto& sheet = exported_sheet();
     const unsigned long window = 10 + 20 * 256 + 30 * 65536;
@@ -176,7 +152,7 @@ TEST_F(Table_export, HeaderIsCentredOnTheFormsWindowColour)
     }
 }
 
-TEST_F(Table_export, CellsKeepTheirAlignmentAndBackground)
+TEST_F(Table_export, cells_keep_their_alignment_and_background)
 {
     const auto& sheet = exported_sheet();
     EXPECT_EQ(sheet.cell_or_default(2, 1).horizontal_alignment, Horizontal_alignment::right);
@@ -187,7 +163,7 @@ TEST_F(Table_export, CellsKeepTheirAlignmentAndBackground)
     EXPECT_FALSE(sheet.cell_or_default(2, 2).interior_color);
 }
 
-TEST_F(Table_export, EveryCellHasTheTextFormatAndFourBorders)
+TEST_F(Table_export, every_cell_has_the_text_format_and_four_borders)
 {
     const auto& sheet = exported_sheet();
     for (int row = 1; row <= 4; ++row)
@@ -202,13 +178,13 @@ TEST_F(Table_export, EveryCellHasTheTextFormatAndFourBorders)
     }
 }
 
-TEST_F(Table_export, ColumnsAreFittedToTheirTexts)
+TEST_F(Table_export, columns_are_fitted_to_their_texts)
 {
     const auto& sheet = exported_sheet();
     EXPECT_DOUBLE_EQ(sheet.column_widths().at(2), 11.0); // "Kowalczyk" + 2
 }
 
-TEST_F(Table_export, TableWithoutRowsExportsNothing)
+TEST_F(Table_export, table_without_rows_exports_nothing)
 {
     proxy.setFilterFixedString("no such athlete");
     proxy.setFilterKeyColumn(1);
@@ -221,7 +197,7 @@ TEST_F(Table_export, TableWithoutRowsExportsNothing)
     EXPECT_TRUE(reports.isEmpty());
 }
 
-TEST_F(Table_export, AutomationFailuresAreReportedWithTheErrorText)
+TEST_F(Table_export, automation_failures_are_reported_with_the_error_text)
 {
     const std::vector<std::function<Excel_application_ptr()>> failing{
         []() -> Excel_application_ptr { throw Automation_error("disk full"); },
@@ -236,20 +212,20 @@ TEST_F(Table_export, AutomationFailuresAreReportedWithTheErrorText)
     }
 }
 
-TEST_F(Table_export, OtherFailuresPropagate)
+TEST_F(Table_export, other_failures_propagate)
 {
     environment.create_application = []() -> Excel_application_ptr { throw std::runtime_error("bug"); };
     EXPECT_THROW(export_to_excel(&view, &form, environment), std::runtime_error);
     EXPECT_TRUE(reports.isEmpty());
 }
 
-TEST_F(Table_export, AWorkbookThatCannotBeOpenedIsNamedInTheMessage)
+TEST_F(Table_export, a_workbook_that_cannot_be_opened_is_named_in_the_message)
 {
-    QTemporaryDir root;
+    Temporary_folder root;
     environment.create_application = [&]
     {
         return std::make_unique<Excel_application>(std::make_unique<Desktop_publisher>(
-            root.path(),
+            root.qt_path(),
             [](const QString&) { throw Automation_error("No application is available to open it."); }));
     };
 
@@ -257,20 +233,20 @@ TEST_F(Table_export, AWorkbookThatCannotBeOpenedIsNamedInTheMessage)
 
     ASSERT_EQ(reports.size(), 1);
     const QString report = reports.front();
-    EXPECT_TRUE(report.startsWith("Export failed.\nThe workbook was saved as \"" + root.path()))
+    EXPECT_TRUE(report.startsWith("Export failed.\nThe workbook was saved as \"" + root.qt_path()))
         << report.toStdString();
     const QString file = report.section('"', 1, 1);
     EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
 }
 
-TEST_F(Table_export, AFailingExportRemovesItsFolderAndOpensNothing)
+TEST_F(Table_export, a_failing_export_removes_its_folder_and_opens_nothing)
 {
-    QTemporaryDir root;
+    Temporary_folder root;
     QStringList opened;
     environment.create_application = [&]
     {
-        return std::make_unique<Excel_application>(
-            std::make_unique<Desktop_publisher>(root.path(), [&](const QString& file) { opened << file; }));
+        return std::make_unique<Excel_application>(std::make_unique<Desktop_publisher>(
+            root.qt_path(), [&](const QString& file) { opened << file; }));
     };
     proxy.setSourceModel(nullptr); // else it sorts again after every cell
     for (int row = 3; row < 2003; ++row)
@@ -284,9 +260,9 @@ TEST_F(Table_export, AFailingExportRemovesItsFolderAndOpensNothing)
     }
 
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports.front().startsWith("Export failed.\nThe workbook \"" + root.path() + "/Brenvik-"))
+    EXPECT_TRUE(reports.front().startsWith("Export failed.\nThe workbook \"" + root.qt_path() + "/Brenvik-"))
         << reports.front().toStdString();
-    EXPECT_TRUE(QDir(root.path()).isEmpty());
+    EXPECT_TRUE(QDir(root.qt_path()).isEmpty());
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -296,7 +272,7 @@ struct Alignment_case
     Horizontal_alignment expected;
 };
 
-TEST(Set_excel_cell, TheFirstHorizontalFlagDecidesTheAlignment)
+TEST(Set_excel_cell, the_first_horizontal_flag_decides_the_alignment)
 {
     const Alignment_case cases[]{
         {Qt::AlignLeft | Qt::AlignVCenter, Horizontal_alignment::left},
@@ -321,7 +297,7 @@ TEST(Set_excel_cell, TheFirstHorizontalFlagDecidesTheAlignment)
     }
 }
 
-TEST(Set_excel_cell, AMergedRangeGetsTheTextOnceAndBordersAround)
+TEST(Set_excel_cell, a_merged_range_gets_the_text_once_and_borders_around)
 {
     std::vector<Workbook> published;
     Excel_application application(std::make_unique<Recording_publisher>(&published));

@@ -1,11 +1,11 @@
 #include "View/Base/Value_formatters.h"
 
+#include <Brenvik/Testing/Optional_printer.h>
 #include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Season_records.h>
 
 #include <boost/date_time/posix_time/posix_time_io.hpp>
-#include <boost/optional/optional_io.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,48 +1,31 @@
 #pragma once
 
-// The least program context of the cell builders: settings and resources on a temporary
-// folder, with one flag folder ("DEU" for the nation code "GER").
+#include "Program_context.h"
 
-#include "Application/Resources.h"
-#include "Application/Service_provider.h"
-#include "Application/Settings.h"
-#include "Platform/Memory_credential_store.h"
+#include <boost/filesystem/operations.hpp>
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
+#include <QString>
 
-#include <memory>
-
-class Cells_context
+// The program context of the cell builders, with one flag folder ("DEU", a red square, for the
+// nation code "GER").
+class Cells_context : public Program_context
 {
 public:
-    Cells_context()
+    Cells_context() : Program_context(german_nation())
     {
-        const QString root = folder.path();
-        QDir(root).mkpath("user/Brenvik");
-        QDir(root).mkpath("data/Flags/DEU");
-        QFile nations(root + "/user/Brenvik/Nations.xml");
-        nations.open(QIODevice::WriteOnly);
-        nations.write("<Nations><Nation IbuCode3=\"GER\" IsoCode3=\"DEU\"/></Nations>");
-        nations.close();
+        const boost::filesystem::path flags = data_dir() / "Flags" / "DEU";
+        boost::filesystem::create_directories(flags);
         QImage flag(16, 16, QImage::Format_ARGB32);
         flag.fill(Qt::red);
-        flag.save(root + "/data/Flags/DEU/16.png");
-        const boost::filesystem::path base = root.toStdString();
-        settings = std::make_unique<Settings>(base / "bin", base / "user",
-                                              std::make_unique<Platform::Memory_credential_store>());
-        resources = std::make_unique<Resources>(base / "data", base / "user" / "Brenvik");
-        provider.settings = settings.get();
-        provider.resources = resources.get();
+        flag.save(QString::fromStdString((flags / "16.png").string()));
     }
 
-    Service_provider* context() { return &provider; }
-
 private:
-    QTemporaryDir folder;
-    std::unique_ptr<Settings> settings;
-    std::unique_ptr<Resources> resources;
-    Service_provider provider;
+    static Program_options german_nation()
+    {
+        Program_options options;
+        options.nations = "<Nations><Nation IbuCode3=\"GER\" IsoCode3=\"DEU\"/></Nations>";
+        return options;
+    }
 };

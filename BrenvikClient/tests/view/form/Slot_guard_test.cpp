@@ -21,7 +21,7 @@ struct Guard_case
     QStringList shown;
 };
 
-TEST(Slot_guard, ShowsWhatTheBodyThrowsAndLetsNothingPass)
+TEST(Slot_guard, shows_what_the_body_throws_and_lets_nothing_pass)
 {
     const Guard_case cases[] = {
         {"nothing thrown", [] {}, true, {}},

@@ -1,5 +1,5 @@
+#include "Program_context.h"
 #include "Race_fixture.h"
-#include "Tables_context.h"
 
 #include "View/Base/ItemDelegate.h"
 #include "View/Form/ViewColumnLockHelper.h"
@@ -82,7 +82,7 @@ protected:
     }
 
     Fixture_database db;
-    Tables_context tables;
+    Program_context tables;
     Race race;
     Race_details details;
     QTableView view;

@@ -1,5 +1,5 @@
+#include "Program_context.h"
 #include "Race_fixture.h"
-#include "Tables_context.h"
 
 #include "View/Base/ItemDelegate.h"
 #include "View/Cells/Cell_items.h"
@@ -46,7 +46,7 @@ protected:
     }
 
     Fixture_database db;
-    Tables_context tables;
+    Program_context tables;
     std::vector<Race> races;
     QTableView view;
 };
@@ -111,7 +111,7 @@ protected:
     const QAbstractItemModel& proxy() const { return *view.model(); }
 
     Fixture_database db;
-    Tables_context tables;
+    Program_context tables;
     Race race;
     Race_details details;
     QTableView view;
@@ -171,7 +171,7 @@ TEST_F(Individual_results, a_start_list_is_sorted_by_bib)
 TEST(Individual_results_empty, an_empty_race_is_sorted_by_bib)
 {
     Fixture_database db;
-    Tables_context tables;
+    Program_context tables;
     const Race race = find_race(db, add_individual_race(db, Competition_id::sprint, {}));
     Race_details details;
     get_race_details_impl(db.database(), race.id, &details);
@@ -240,7 +240,7 @@ protected:
     }
 
     Fixture_database db;
-    Tables_context tables;
+    Program_context tables;
     Race race;
     Race_details details;
     QTableView view;

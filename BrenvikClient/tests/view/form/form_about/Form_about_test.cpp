@@ -1,4 +1,4 @@
-#include "Main_window_context.h"
+#include "Program_context.h"
 #include "Recording_host.h"
 
 #include "view/form/form_about/Form_about.h"
@@ -14,10 +14,10 @@
 namespace
 {
 
-TEST(About, ShowsBothVersionsInAFixedSize)
+TEST(About, shows_both_versions_in_a_fixed_size)
 {
     Brenvik::Testing::Message_capture messages;
-    Main_window_context program;
+    Program_context program;
     program.database.set_database_version(7);
     Recording_host host;
     Form_about about(nullptr, &host, program.context());

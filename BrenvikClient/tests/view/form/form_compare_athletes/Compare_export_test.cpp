@@ -1,30 +1,22 @@
 #include "Compare_page_fixture.h"
+#include "Zip_entry.h"
 
 #include "Platform/Spreadsheet/Automation_error.h"
 #include "Platform/Spreadsheet/Desktop_publisher.h"
 #include "Platform/Spreadsheet/Excel_application.h"
 #include "Platform/Spreadsheet/Worksheet_record.h"
-#include "Platform/Zip_archive.h"
 #include "View/Form/Form_compare_athletes/Compare_export.h"
 
 #include <QAction>
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-QString read_entry(const QString& archive, const QString& name)
-{
-    const Platform::Zip_archive zip(archive);
-    for (const auto& entry : zip.entries())
-        if (entry.name == name)
-            return QString::fromUtf8(zip.read(entry, 1 << 20));
-    return QString();
-}
+using Brenvik::Testing::Temporary_folder;
 
 // Exports through the desktop publisher into a temporary folder and reads the written sheet back.
 class Compare_export_test : public ::testing::Test, public Compare_page_fixture
@@ -35,7 +27,7 @@ protected:
         environment_.create_application = [this]
         {
             return std::make_unique<Spreadsheet::Excel_application>(
-                std::make_unique<Spreadsheet::Desktop_publisher>(root.path(), [this](const QString& file)
+                std::make_unique<Spreadsheet::Desktop_publisher>(root.qt_path(), [this](const QString& file)
                                                                  { opened << file; }));
         };
         environment_.report_failure = [this](QWidget*, const QString& text) { reports << text; };
@@ -64,7 +56,7 @@ protected:
         return QRegularExpression("<dimension ref=\"A1:([A-Z]+)\\d+\"").match(sheet).captured(1);
     }
 
-    QTemporaryDir root;
+    Temporary_folder root;
     QStringList opened;
     QStringList reports;
     Export_environment environment_;
@@ -123,7 +115,7 @@ TEST_F(Compare_export_test, no_rows_writes_and_shows_nothing)
     EXPECT_TRUE(export_sheet(page.get()).isEmpty());
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(reports.isEmpty());
-    EXPECT_TRUE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(QDir(root.qt_path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 TEST_F(Compare_export_test, a_failure_is_reported_and_nothing_is_opened)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Program_context.h"
 #include "Recording_host.h"
-#include "Selections_context.h"
 
 #include "view/form/form_compare_athletes/Form_compare_athletes.h"
 
@@ -19,7 +19,7 @@ class Compare_page_fixture
 public:
     Compare_page_fixture()
     {
-        auto& fixture = environment.fixture;
+        auto& fixture = environment.database;
         const int nation = fixture.default_nation_id();
         athletes = {person(fixture.add_athlete("Ole", "Gamma", nation, 1), "Ole", "Gamma"),
                     person(fixture.add_athlete("Tarjei", "Alpha", nation, 1), "Tarjei", "Alpha"),
@@ -40,7 +40,7 @@ public:
                                                        Race_filter(), boost::none, -1);
     }
 
-    Selections_context environment;
+    Program_context environment;
     Recording_host host;
     std::vector<Person> athletes; // Gamma, Alpha, Beta
 
@@ -60,7 +60,7 @@ private:
         Brenvik::Testing::Race_row row;
         row.event_id = event;
         row.date_time = boost::posix_time::ptime(boost::gregorian::date(2014, 1, 10), start);
-        return environment.fixture.add_race(row);
+        return environment.database.add_race(row);
     }
 
     void entry(int race_id, int athlete, int rank)
@@ -69,11 +69,11 @@ private:
         row.race_id = race_id;
         row.athlete_id = athlete;
         row.rank = rank;
-        const int id = environment.fixture.add_entry(row);
+        const int id = environment.database.add_entry(row);
         Brenvik::Testing::Loop_row loop;
         loop.loop_time = boost::posix_time::minutes(8) + boost::posix_time::seconds(rank % 100);
         loop.course_time = loop.loop_time;
         loop.misses = rank % 3;
-        environment.fixture.add_loop(id, loop);
+        environment.database.add_loop(id, loop);
     }
 };

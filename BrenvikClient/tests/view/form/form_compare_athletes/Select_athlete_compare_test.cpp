@@ -1,4 +1,4 @@
-#include "Selections_context.h"
+#include "Program_context.h"
 
 #include "View/Form/Form_main/Athletes_model.h"
 #include "view/form/form_select_athlete_compare/Form_select_athlete_compare.h"
@@ -21,7 +21,7 @@ class Select_athlete_compare_test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto& fixture = environment.fixture;
+        auto& fixture = environment.database;
         const int norway = fixture.default_nation_id();
         const int sweden = fixture.add_nation("SWE", "Sweden");
         men = {fixture.add_athlete("Anton", "Smirnov", norway, 1),
@@ -79,7 +79,7 @@ protected:
         return person;
     }
 
-    Selections_context environment;
+    Program_context environment;
     QStandardItemModel* model = nullptr;
     std::unique_ptr<Form_select_athlete_compare> dialog;
     std::vector<int> men;

@@ -22,7 +22,7 @@ struct Title_case
     const char* title;
 };
 
-TEST_F(Language, TheSettingsLanguageChoosesTheFiles)
+TEST_F(Language, the_settings_language_chooses_the_files)
 {
     write_translations("Form_main_ru.qm", {{"Form_main", "Brenvik", "Бренвик"}});
     write_translations("Form_main_xx.qm", {{"Form_main", "Brenvik", "Brenvik (xx)"}});
@@ -37,7 +37,7 @@ TEST_F(Language, TheSettingsLanguageChoosesTheFiles)
     }
 }
 
-TEST_F(Language, TheTranslatorsGoWithTheWindow)
+TEST_F(Language, the_translators_go_with_the_window)
 {
     write_translations("Form_main_ru.qm", {{"Form_main", "Brenvik", "Бренвик"}});
     program.settings->set_language("Russian");
@@ -47,7 +47,7 @@ TEST_F(Language, TheTranslatorsGoWithTheWindow)
     EXPECT_EQ(QCoreApplication::translate("Form_main", "Brenvik"), QStringLiteral("Brenvik"));
 }
 
-TEST_F(Language, AReloadDiscardsThePagesAndTheAthletesAndSwitchesTheTexts)
+TEST_F(Language, a_reload_discards_the_pages_and_the_athletes_and_switches_the_texts)
 {
     write_translations("Form_main_ru.qm", {{"Form_main", "Options", "Настройки"}});
     program.settings->set_language("Russian");
@@ -70,7 +70,7 @@ TEST_F(Language, AReloadDiscardsThePagesAndTheAthletesAndSwitchesTheTexts)
     EXPECT_EQ(action("action_options")->text(), QStringLiteral("Options"));
 }
 
-TEST_F(Language, ALongTextInAnyLanguageWidensEveryToolbarButton)
+TEST_F(Language, a_long_text_in_any_language_widens_every_toolbar_button)
 {
     write_translations("Form_main_ru.qm", {{"Form_main", "Options", "Параметры программы и обновления"}});
     const std::string options_before = program.options_file();
@@ -97,7 +97,7 @@ struct Options_case
     bool page_kept;
 };
 
-TEST_F(Language, AcceptedOptionsReloadOnlyWhenSomethingChanged)
+TEST_F(Language, accepted_options_reload_only_when_something_changed)
 {
     write_translations("Form_main_ru.qm", {{"Form_main", "Brenvik", "Бренвик"}});
     program.database.add_athlete("Given", "Family", program.database.default_nation_id());

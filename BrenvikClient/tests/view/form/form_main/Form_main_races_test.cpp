@@ -66,7 +66,7 @@ protected:
     int dahl = 0;
 };
 
-TEST_F(Race_lists, RacesOpensTheListOfTheFilterAndKeepsItsDialog)
+TEST_F(Race_lists, races_opens_the_list_of_the_filter_and_keeps_its_dialog)
 {
     add_races();
     make_window();
@@ -90,7 +90,7 @@ TEST_F(Race_lists, RacesOpensTheListOfTheFilterAndKeepsItsDialog)
 }
 
 // The dialog lists Germany first; the preselection chooses Norway, and the dialog keeps it.
-TEST_F(Race_lists, NationsOpenTheListOfTheNationChosen)
+TEST_F(Race_lists, nations_open_the_list_of_the_nation_chosen)
 {
     add_races();
     make_window();
@@ -120,7 +120,7 @@ TEST_F(Race_lists, NationsOpenTheListOfTheNationChosen)
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(Race_lists, AthletesAndEventsOpenTheListsOfTheirChoice)
+TEST_F(Race_lists, athletes_and_events_open_the_lists_of_their_choice)
 {
     add_races();
     make_window();
@@ -143,7 +143,7 @@ TEST_F(Race_lists, AthletesAndEventsOpenTheListsOfTheirChoice)
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(Race_lists, AFailedQueryShowsTheErrorAndAddsNoPage)
+TEST_F(Race_lists, a_failed_query_shows_the_error_and_adds_no_page)
 {
     add_races();
     make_window();

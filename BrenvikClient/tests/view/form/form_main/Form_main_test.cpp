@@ -21,7 +21,7 @@ QStringList object_names(const QList<QAction*>& actions)
     return names;
 }
 
-TEST_F(Main_window, AFreshWindowShowsTheEmptyPageWithNavigationDisabled)
+TEST_F(Main_window, a_fresh_window_shows_the_empty_page_with_navigation_disabled)
 {
     make_window();
     EXPECT_EQ(shown_page(), empty_page());
@@ -38,7 +38,7 @@ TEST_F(Main_window, AFreshWindowShowsTheEmptyPageWithNavigationDisabled)
     EXPECT_EQ(window->action_make_screenshot->shortcut(), QKeySequence("Ctrl+Shift+P"));
 }
 
-TEST_F(Main_window, OpeningAPageAfterGoingBackDeletesTheLaterPages)
+TEST_F(Main_window, opening_a_page_after_going_back_deletes_the_later_pages)
 {
     make_window();
     const QPointer<QWidget> first = open_plain_page("first");
@@ -62,7 +62,7 @@ TEST_F(Main_window, OpeningAPageAfterGoingBackDeletesTheLaterPages)
     EXPECT_FALSE(window->action_forward->isEnabled());
 }
 
-TEST_F(Main_window, BackspaceGoesBackOnlyWhenBackIsEnabled)
+TEST_F(Main_window, backspace_goes_back_only_when_back_is_enabled)
 {
     make_window();
     window->show();
@@ -81,7 +81,7 @@ TEST_F(Main_window, BackspaceGoesBackOnlyWhenBackIsEnabled)
     EXPECT_EQ(window->current_page()->objectName(), QStringLiteral("second"));
 }
 
-TEST_F(Main_window, APageThatFailsToBuildLeavesTheHistoryAndShowsTheError)
+TEST_F(Main_window, a_page_that_fails_to_build_leaves_the_history_and_shows_the_error)
 {
     make_window();
     const QPointer<QWidget> first = open_plain_page("first");
@@ -105,7 +105,7 @@ TEST_F(Main_window, APageThatFailsToBuildLeavesTheHistoryAndShowsTheError)
     EXPECT_TRUE(window->action_forward->isEnabled());
 }
 
-TEST_F(Main_window, CloseAllWindowsDeletesEveryPage)
+TEST_F(Main_window, close_all_windows_deletes_every_page)
 {
     make_window();
     action("action_close_all_windows")->trigger();
@@ -124,7 +124,7 @@ TEST_F(Main_window, CloseAllWindowsDeletesEveryPage)
     EXPECT_FALSE(window->action_forward->isEnabled());
 }
 
-TEST_F(Main_window, UpdateRunsItsDialogAndKeepsThePagesWhenNothingWasInstalled)
+TEST_F(Main_window, update_runs_its_dialog_and_keeps_the_pages_when_nothing_was_installed)
 {
     make_window();
     const QPointer<QWidget> page = open_plain_page("page");
@@ -146,7 +146,7 @@ TEST_F(Main_window, UpdateRunsItsDialogAndKeepsThePagesWhenNothingWasInstalled)
         EXPECT_TRUE(warning.startsWith("An update request failed")) << warning.toStdString();
 }
 
-TEST_F(Main_window, HelpNamesTheNavigationKeys)
+TEST_F(Main_window, help_names_the_navigation_keys)
 {
     make_window();
     QString text;
@@ -156,7 +156,7 @@ TEST_F(Main_window, HelpNamesTheNavigationKeys)
     EXPECT_TRUE(text.contains("Backspace")) << text.toStdString();
 }
 
-TEST_F(Main_window, AnErrorInADialogIsShownAndLeavesThePages)
+TEST_F(Main_window, an_error_in_a_dialog_is_shown_and_leaves_the_pages)
 {
     make_window();
     const QPointer<QWidget> page = open_plain_page("page");
@@ -167,7 +167,7 @@ TEST_F(Main_window, AnErrorInADialogIsShownAndLeavesThePages)
     EXPECT_EQ(shown_page(), page);
 }
 
-TEST_F(Main_window, TheScreenshotShortcutWorksInTheModalDialogs)
+TEST_F(Main_window, the_screenshot_shortcut_works_in_the_modal_dialogs)
 {
     for (const char* command : {"action_about", "action_options"})
     {

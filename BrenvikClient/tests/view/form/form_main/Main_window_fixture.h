@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Main_window_context.h"
+#include "Program_context.h"
 
 #include "View/Form/Slot_guard.h"
 #include "view/form/form_main/Form_main.h"
@@ -86,7 +86,7 @@ protected:
     }
 
     Brenvik::Testing::Message_capture messages;
-    Main_window_context program;
+    Program_context program;
     std::unique_ptr<Form_main> window;
     QStringList errors;
 

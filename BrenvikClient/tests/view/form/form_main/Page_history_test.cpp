@@ -51,7 +51,7 @@ protected:
     std::vector<std::string> deleted;
 };
 
-TEST_P(Page_history_cases, KeepsPagesAndDeletesInOrder)
+TEST_P(Page_history_cases, keeps_pages_and_deletes_in_order)
 {
     const History_case& c = GetParam();
     Page_history history;
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         History_case{"ClearEmpty", 0, 0, Operation::clear, {}, {}, nullptr, false, false}),
     [](const ::testing::TestParamInfo<History_case>& info) { return std::string(info.param.name); });
 
-TEST(Page_history, BackAndForwardStopAtTheEnds)
+TEST(Page_history, back_and_forward_stop_at_the_ends)
 {
     Page_history history;
     EXPECT_EQ(history.back(), nullptr);
@@ -117,7 +117,7 @@ TEST(Page_history, BackAndForwardStopAtTheEnds)
     EXPECT_EQ(history.current_page(), only);
 }
 
-TEST(Page_history, DeletesItsPagesWhenItGoes)
+TEST(Page_history, deletes_its_pages_when_it_goes)
 {
     std::vector<int> deleted;
     {

@@ -1,4 +1,4 @@
-#include "Main_window_context.h"
+#include "Program_context.h"
 #include "Recording_host.h"
 
 #include "View/Form/Slot_guard.h"
@@ -68,12 +68,12 @@ protected:
     }
 
     Brenvik::Testing::Message_capture messages;
-    Main_window_context program;
+    Program_context program;
     Recording_host host;
     std::unique_ptr<Form_options> dialog;
 };
 
-TEST_F(Options, ShowsTheSettings)
+TEST_F(Options, shows_the_settings)
 {
     Settings& settings = *program.settings;
     settings.set_language("Russian");
@@ -100,7 +100,7 @@ TEST_F(Options, ShowsTheSettings)
     EXPECT_TRUE(dialog->actions().contains(host.action_make_screenshot));
 }
 
-TEST_F(Options, OkWithoutChangeRewritesTheFileAndReportsNoChange)
+TEST_F(Options, ok_without_change_rewrites_the_file_and_reports_no_change)
 {
     make_dialog();
     boost::filesystem::remove(program.options_path());
@@ -117,7 +117,7 @@ struct General_change
     std::function<bool(const Settings&)> stored;
 };
 
-TEST_F(Options, EachGeneralChangeIsStoredAndReported)
+TEST_F(Options, each_general_change_is_stored_and_reported)
 {
     const General_change changes[] = {
         {"language", [](QDialog& d) { d.findChild<QComboBox*>("combobox_language")->setCurrentIndex(0); },
@@ -149,7 +149,7 @@ TEST_F(Options, EachGeneralChangeIsStoredAndReported)
     }
 }
 
-TEST_F(Options, AProxyChangeIsSavedWithoutReportingAChange)
+TEST_F(Options, a_proxy_change_is_saved_without_reporting_a_change)
 {
     make_dialog();
     use_proxy()->setChecked(true);
@@ -179,7 +179,7 @@ struct Proxy_type_case
     int stored_by_ok;
 };
 
-TEST_F(Options, StoredProxyTypesShowAndStoreAsKnownTypes)
+TEST_F(Options, stored_proxy_types_show_and_store_as_known_types)
 {
     const Proxy_type_case cases[] = {{2, false, false, 2},
                                      {1, true, true, 1},
@@ -199,7 +199,7 @@ TEST_F(Options, StoredProxyTypesShowAndStoreAsKnownTypes)
     }
 }
 
-TEST_F(Options, UncheckingUseProxyEmptiesTheFields)
+TEST_F(Options, unchecking_use_proxy_empties_the_fields)
 {
     program.settings->set_proxy_type(1);
     program.settings->set_proxy_host("proxy.example");
@@ -222,7 +222,7 @@ TEST_F(Options, UncheckingUseProxyEmptiesTheFields)
     EXPECT_TRUE(program.settings->proxy_password().isEmpty());
 }
 
-TEST_F(Options, ADefaultNationOfNoAthleteBecomesTheFirstCode)
+TEST_F(Options, a_default_nation_of_no_athlete_becomes_the_first_code)
 {
     program.settings->set_def_nation("XYZ");
     make_dialog();
@@ -232,7 +232,7 @@ TEST_F(Options, ADefaultNationOfNoAthleteBecomesTheFirstCode)
     EXPECT_EQ(program.settings->def_nation(), QStringLiteral("FRA"));
 }
 
-TEST_F(Options, WithoutAthletesTheDefaultNationBecomesEmpty)
+TEST_F(Options, without_athletes_the_default_nation_becomes_empty)
 {
     program.database.execute("DELETE FROM Athlete");
     make_dialog();
@@ -242,7 +242,7 @@ TEST_F(Options, WithoutAthletesTheDefaultNationBecomesEmpty)
     EXPECT_TRUE(program.settings->def_nation().isEmpty());
 }
 
-TEST_F(Options, EscapeChangesNothing)
+TEST_F(Options, escape_changes_nothing)
 {
     const std::string file_before = program.options_file();
     make_dialog();
@@ -259,7 +259,7 @@ TEST_F(Options, EscapeChangesNothing)
     EXPECT_TRUE(program.credentials->secrets().empty());
 }
 
-TEST_F(Options, AFileThatCannotBeWrittenIsShownAndTheDialogStaysOpen)
+TEST_F(Options, a_file_that_cannot_be_written_is_shown_and_the_dialog_stays_open)
 {
     QStringList errors;
     const Slot_error_presenter previous =

@@ -1,5 +1,5 @@
 #include "Page_recorder.h"
-#include "Pages_context.h"
+#include "Program_context.h"
 #include "Results_fixture.h"
 
 #include "View/Form/Slot_guard.h"
@@ -80,8 +80,8 @@ protected:
     }
 
     Brenvik::Testing::Message_capture messages;
-    Pages_context program;
-    Results_fixture results{program.fixture};
+    Program_context program;
+    Results_fixture results{program.database};
     Page_recorder host;
 };
 
@@ -119,7 +119,7 @@ void expect_tooltip(const QString& tooltip, const Tooltip_target& target, const 
 
 // The newest race comes first: the individual at Ridnaun on the athlete's and the custom list, the
 // relay at Ruhpolding on the nation's and the event's.
-TEST_P(Race_list_actions, FollowThePageAndTheSelectedRace)
+TEST_P(Race_list_actions, follow_the_page_and_the_selected_race)
 {
     const Action_case& c = GetParam();
     const std::unique_ptr<Form_races> page = make(c.kind);
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"events Ridnaun", "race Ridnaun 1"}}),
     [](const ::testing::TestParamInfo<Action_case>& info) { return std::string(info.param.name); });
 
-TEST_F(Race_list_page, AfterSortingTheActionsUseTheRaceOfTheRowShown)
+TEST_F(Race_list_page, after_sorting_the_actions_use_the_race_of_the_row_shown)
 {
     const std::unique_ptr<Form_races> page = make(Race_list_kind::athlete);
     QTableView* table = page->ui.table_races;
@@ -230,7 +230,7 @@ TEST_F(Race_list_page, AfterSortingTheActionsUseTheRaceOfTheRowShown)
     EXPECT_EQ(host.targets, (std::vector<std::string>{"race Ridnaun 1", "race Oberhof 6"}));
 }
 
-TEST_F(Race_list_page, OnlyAthleteAndNationListsHaveARankColumn)
+TEST_F(Race_list_page, only_athlete_and_nation_lists_have_a_rank_column)
 {
     for (const auto kind :
          {Race_list_kind::athlete, Race_list_kind::nation, Race_list_kind::event, Race_list_kind::custom})
@@ -244,7 +244,7 @@ TEST_F(Race_list_page, OnlyAthleteAndNationListsHaveARankColumn)
     }
 }
 
-TEST_F(Race_list_page, TheAthleteBoardCountsHerRaces)
+TEST_F(Race_list_page, the_athlete_board_counts_her_races)
 {
     const std::unique_ptr<Form_races> page = make(Race_list_kind::athlete);
     struct Expected
@@ -270,7 +270,7 @@ TEST_F(Race_list_page, TheAthleteBoardCountsHerRaces)
         EXPECT_EQ(counter(*page, e.counter)->intValue(), e.value) << e.counter;
 }
 
-TEST_F(Race_list_page, EachKindShowsItsOwnHeaderAndBoard)
+TEST_F(Race_list_page, each_kind_shows_its_own_header_and_board)
 {
     struct Expected
     {
@@ -300,7 +300,7 @@ TEST_F(Race_list_page, EachKindShowsItsOwnHeaderAndBoard)
     }
 }
 
-TEST_F(Race_list_page, AnAthleteWithoutBirthDateOrRacesShowsBlanksAndZeros)
+TEST_F(Race_list_page, an_athlete_without_birth_date_or_races_shows_blanks_and_zeros)
 {
     Person lena = anna();
     lena.id = results.lena;
@@ -316,7 +316,7 @@ TEST_F(Race_list_page, AnAthleteWithoutBirthDateOrRacesShowsBlanksAndZeros)
     EXPECT_EQ(page.ui.widget_board->findChild<QLCDNumber*>("label_shooting_total_all")->intValue(), 0);
 }
 
-TEST_F(Race_list_page, EscapeLeavesThePageOpen)
+TEST_F(Race_list_page, escape_leaves_the_page_open)
 {
     const std::unique_ptr<Form_races> page = make(Race_list_kind::custom);
     page->show();
@@ -324,11 +324,11 @@ TEST_F(Race_list_page, EscapeLeavesThePageOpen)
     EXPECT_TRUE(page->isVisible());
 }
 
-TEST_F(Race_list_page, AFailedQueryLeavesTheConstructor)
+TEST_F(Race_list_page, a_failed_query_leaves_the_constructor)
 {
     const Event ruhpolding = event(results.ruhpolding);
-    program.fixture.execute("PRAGMA foreign_keys = OFF");
-    program.fixture.execute("DROP TABLE Distance");
+    program.database.execute("PRAGMA foreign_keys = OFF");
+    program.database.execute("DROP TABLE Distance");
     for (const auto kind : {Race_list_kind::athlete, Race_list_kind::nation, Race_list_kind::custom})
         EXPECT_THROW(make(kind), Kovra::SQLite::Error) << static_cast<int>(kind);
     EXPECT_THROW(Form_races(nullptr, &host, program.context(), ruhpolding, Race_filter()),

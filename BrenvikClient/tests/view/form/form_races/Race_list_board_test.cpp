@@ -41,7 +41,7 @@ class Board_values : public ::testing::TestWithParam<Board_case>
 {
 };
 
-TEST_P(Board_values, ShowTheCountsOfTheColumn)
+TEST_P(Board_values, show_the_counts_of_the_column)
 {
     Races_statistics statistics;
     GetParam().fill(statistics);
@@ -97,7 +97,7 @@ struct Columns_case
     std::vector<Board_column> columns;
 };
 
-TEST(Board_columns, DependOnTheKindOfList)
+TEST(Board_columns, depend_on_the_kind_of_list)
 {
     const std::vector<Board_column> ranks = {Board_column::total,        Board_column::first_place,
                                              Board_column::second_place, Board_column::third_place,
@@ -120,7 +120,7 @@ TEST(Board_columns, DependOnTheKindOfList)
     }
 }
 
-TEST(Board_colours, SecondAndThirdPlaceShareAColourBetweenFirstAndAmongTen)
+TEST(Board_colours, second_and_third_place_share_a_colour_between_first_and_among_ten)
 {
     const QColor first = board_column_brush(Board_column::first_place)->color();
     const QColor second = board_column_brush(Board_column::second_place)->color();
@@ -131,7 +131,7 @@ TEST(Board_colours, SecondAndThirdPlaceShareAColourBetweenFirstAndAmongTen)
     EXPECT_EQ(board_column_brush(Board_column::points_area)->color(), QColor(255, 240, 228));
 }
 
-TEST(Board_counter, GrowsToShowALongNumberWhole)
+TEST(Board_counter, grows_to_show_a_long_number_whole)
 {
     QLCDNumber counter(4);
     set_counter_text(&counter, "12345");

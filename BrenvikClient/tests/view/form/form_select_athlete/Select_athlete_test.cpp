@@ -1,4 +1,4 @@
-#include "Selections_context.h"
+#include "Program_context.h"
 
 #include "View/Form/Form_main/Athletes_model.h"
 #include "view/form/form_select_athlete/Form_select_athlete.h"
@@ -22,7 +22,7 @@ class Select_athlete_test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto& fixture = environment.fixture;
+        auto& fixture = environment.database;
         const int norway = fixture.default_nation_id();
         const int sweden = fixture.add_nation("SWE", "Sweden");
         const int germany = fixture.add_nation("GER", "Germany");
@@ -71,7 +71,7 @@ protected:
         return person;
     }
 
-    Selections_context environment;
+    Program_context environment;
     QStandardItemModel* model = nullptr;
     std::unique_ptr<Form_select_athlete> dialog;
     int smistad = 0;
@@ -92,7 +92,7 @@ TEST_F(Select_athlete_test, the_shared_model_is_built_once_and_torn_down_with_th
     EXPECT_EQ(shared_athletes_model(), nullptr);
     EXPECT_TRUE(all_athletes.empty());
 
-    environment.fixture.add_athlete("Late", "Comer", environment.fixture.default_nation_id(), 1);
+    environment.database.add_athlete("Late", "Comer", environment.database.default_nation_id(), 1);
     model = build_athletes_model(nullptr, environment.context());
     EXPECT_EQ(shared_athletes_model(), model);
     EXPECT_EQ(model->rowCount(), 8);

@@ -1,4 +1,4 @@
-#include "Selections_context.h"
+#include "Program_context.h"
 
 #include "View/Form/Form_select_event/Nearest_event.h"
 #include "view/form/form_select_event/Form_select_event.h"
@@ -37,14 +37,14 @@ protected:
         row.level_id = level_id;
         row.date = today + gregorian::days(*race_days.begin());
         row.place_id = place_id;
-        const int id = environment->fixture.add_event(row);
+        const int id = environment->database.add_event(row);
         for (const int day : race_days)
         {
             Brenvik::Testing::Race_row race;
             race.event_id = id;
             race.date_time =
                 boost::posix_time::ptime(today + gregorian::days(day), boost::posix_time::hours(10));
-            environment->fixture.add_race(race);
+            environment->database.add_race(race);
         }
         return id;
     }
@@ -75,7 +75,7 @@ protected:
         return filter;
     }
 
-    std::unique_ptr<Selections_context> environment = std::make_unique<Selections_context>();
+    std::unique_ptr<Program_context> environment = std::make_unique<Program_context>();
     std::unique_ptr<Form_select_event> dialog; // goes before its context
 };
 
@@ -99,7 +99,7 @@ TEST_F(Select_event_test, the_latest_season_selects_the_event_with_the_race_near
                                   " on days " + std::to_string(item.first_day) + "/" +
                                   std::to_string(item.second_day);
         dialog.reset();
-        environment = std::make_unique<Selections_context>();
+        environment = std::make_unique<Program_context>();
         add_older_seasons();
         add_event("Far", 2014, world_cup, {-6});
         add_event("First", 2014, item.first_level, {-10, item.first_day});
@@ -154,15 +154,15 @@ TEST_F(Select_event_test, unchecking_every_level_or_every_class_empties_the_tabl
 
 TEST_F(Select_event_test, preselecting_an_older_event_checks_its_season_and_yields_its_filter)
 {
-    const int germany = environment->fixture.add_nation("GER", "Germany");
-    const int ruhpolding = environment->fixture.add_place("Ruhpolding", germany);
+    const int germany = environment->database.add_nation("GER", "Germany");
+    const int ruhpolding = environment->database.add_place("Ruhpolding", germany);
     add_event("Latest", 2014, world_cup, {0});
     add_event("Old", 2013, world_cup, {-340});
     const int cup = add_event("Cup", 2013, european_cup, {-330}, ruhpolding);
     Brenvik::Testing::Event_row empty;
     empty.name = "Without races";
     empty.season = 2013;
-    environment->fixture.add_event(empty);
+    environment->database.add_event(empty);
     open();
     dialog->ui.checkbox_level_european_cup->click();
     dialog->ui.checkbox_age_class_senior->click();

@@ -1,4 +1,4 @@
-#include "Selections_context.h"
+#include "Program_context.h"
 
 #include "view/form/form_select_nation/Form_select_nation.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
@@ -39,7 +39,7 @@ protected:
         sweden = environment.add_team_nation("SWE", "Sweden");
         germany = environment.add_team_nation("GER", "Germany");
         austria = environment.add_team_nation("AUT", "\xC3\x96sterreich");
-        environment.fixture.add_nation("FIN", "Finland");
+        environment.database.add_nation("FIN", "Finland");
         dialog = std::make_unique<Form_select_nation>(nullptr, nullptr, environment.context());
     }
 
@@ -67,7 +67,7 @@ protected:
     void type(const QString& text) { dialog->ui.combobox_substring->setEditText(text); }
 
     Nation_name_translator translator;
-    Selections_context environment;
+    Program_context environment;
     std::unique_ptr<Form_select_nation> dialog;
     int sweden = 0;
     int germany = 0;

@@ -1,5 +1,5 @@
 #include "Button_columns.h"
-#include "Selections_context.h"
+#include "Program_context.h"
 
 #include "view/form/form_select_overview/Form_select_overview.h"
 
@@ -19,7 +19,7 @@ Season_statistics_filter overview_of(const Form_select_overview& dialog)
 
 TEST(Form_select_overview, a_fresh_dialog_yields_the_latest_world_cup_of_seniors)
 {
-    Selections_context environment;
+    Program_context environment;
     environment.add_seasons({2012, 2014, 2013});
     Form_select_overview dialog(nullptr, nullptr, environment.context());
 
@@ -33,7 +33,7 @@ TEST(Form_select_overview, a_fresh_dialog_yields_the_latest_world_cup_of_seniors
 
 TEST(Form_select_overview, yields_the_user_choices)
 {
-    Selections_context environment;
+    Program_context environment;
     environment.add_seasons({2012, 2014, 2013});
     Form_select_overview dialog(nullptr, nullptr, environment.context());
     dialog.show();
@@ -49,7 +49,7 @@ TEST(Form_select_overview, yields_the_user_choices)
 
 TEST(Form_select_overview, seven_seasons_make_columns_of_six_and_one)
 {
-    Selections_context environment;
+    Program_context environment;
     environment.add_seasons({2001, 2002, 2003, 2004, 2005, 2006, 2007});
     Form_select_overview dialog(nullptr, nullptr, environment.context());
 
@@ -62,7 +62,7 @@ TEST(Form_select_overview, seven_seasons_make_columns_of_six_and_one)
 
 TEST(Form_select_overview, without_seasons_yields_no_season_and_cannot_be_accepted)
 {
-    Selections_context environment;
+    Program_context environment;
     Form_select_overview dialog(nullptr, nullptr, environment.context());
 
     EXPECT_TRUE(dialog.season_group->buttons().isEmpty());

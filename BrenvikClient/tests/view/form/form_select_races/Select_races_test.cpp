@@ -1,4 +1,4 @@
-#include "Selections_context.h"
+#include "Program_context.h"
 
 #include "view/form/form_select_races/Form_select_races.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
@@ -21,7 +21,7 @@ Race_filter filter_of(const Form_select_races& dialog)
 
 TEST(Form_select_races, starts_on_the_world_cup_of_the_latest_season)
 {
-    Selections_context environment;
+    Program_context environment;
     environment.add_seasons({2013, 2014});
     Form_select_races dialog(nullptr, nullptr, environment.context());
 
@@ -37,7 +37,7 @@ TEST(Form_select_races, starts_on_the_world_cup_of_the_latest_season)
 
 TEST(Form_select_races, a_cancelled_run_keeps_the_user_edits)
 {
-    Selections_context environment;
+    Program_context environment;
     environment.add_seasons({2013, 2014});
     Form_select_races dialog(nullptr, nullptr, environment.context());
 

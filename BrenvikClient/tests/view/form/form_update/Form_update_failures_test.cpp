@@ -1,3 +1,4 @@
+#include "Folder_listing.h"
 #include "Update_dialog_fixture.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST_P(Update_dialog_failed_package, fails_the_second_stage_without_writing_outs
     serve("/data.zip", package);
     serve_list("<Update Url=\"" + std::string(test.url) + "\" Number=\"1\" Size=\"" +
                std::to_string(static_cast<int>(package.size()) + test.size_offset) + "\"/>");
-    const std::set<std::string> before = folder_listing(update.root.path());
+    const std::set<std::string> before = folder_listing(update.program.root());
 
     auto dialog = open_dialog();
     wait_for_end(*dialog);
@@ -121,7 +122,7 @@ TEST_P(Update_dialog_failed_package, fails_the_second_stage_without_writing_outs
     EXPECT_EQ(server.request_lines().size(), test.requests);
     EXPECT_FALSE(dialog->installed);
     EXPECT_EQ(update.query("SELECT count(*) FROM Nation WHERE code = 'DAT'"), 0);
-    EXPECT_EQ(folder_listing(update.root.path()), before);
+    EXPECT_EQ(folder_listing(update.program.root()), before);
     expect_logged_failure();
 }
 

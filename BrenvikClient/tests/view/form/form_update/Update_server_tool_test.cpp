@@ -14,6 +14,8 @@
 namespace
 {
 
+using Brenvik::Testing::Temporary_folder;
+
 const QString tool_folder = QStringLiteral(BRENVIK_SOURCE_DIR "/tools/update_server");
 
 // The update server of tools/ on a free port of 127.0.0.1, serving folder; stopped at destruction.

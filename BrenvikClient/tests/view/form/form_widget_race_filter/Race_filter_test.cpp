@@ -1,5 +1,5 @@
 #include "Button_columns.h"
-#include "Selections_context.h"
+#include "Program_context.h"
 
 #include "Application/Application.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
@@ -25,10 +25,10 @@ protected:
     void SetUp() override
     {
         environment.add_seasons({2010, 2014, 2008, 2012, 2015, 2011, 2009, 2013});
-        const int sweden = environment.fixture.add_nation("SWE", "Sweden");
-        oestersund = environment.fixture.add_place("Oestersund", sweden);
-        antholz = environment.fixture.add_place("Antholz", environment.fixture.add_nation("ITA", "Italy"));
-        holmenkollen = environment.fixture.default_place_id();
+        const int sweden = environment.database.add_nation("SWE", "Sweden");
+        oestersund = environment.database.add_place("Oestersund", sweden);
+        antholz = environment.database.add_place("Antholz", environment.database.add_nation("ITA", "Italy"));
+        holmenkollen = environment.database.default_place_id();
         Application::instance()->translations["Place_name"]["Oestersund"] = "Estersund";
         filter = std::make_unique<Form_widget_race_filter>(nullptr, &host, environment.context());
         host.show();
@@ -50,7 +50,7 @@ protected:
         emit filter->ui.combobox_presets->activated(index);
     }
 
-    Selections_context environment;
+    Program_context environment;
     QWidget host;
     std::unique_ptr<Form_widget_race_filter> filter;
     std::unique_ptr<QSignalSpy> changes;
@@ -163,7 +163,7 @@ TEST_F(Race_filter_test, a_place_id_without_item_reads_as_any_place)
 
 TEST(Race_filter_without_seasons, has_no_season_box_and_cup_presets_without_season)
 {
-    Selections_context environment;
+    Program_context environment;
     QWidget host;
     Form_widget_race_filter filter(nullptr, &host, environment.context());
     EXPECT_TRUE(filter.seasons->buttons().isEmpty());
