@@ -32,7 +32,7 @@ TEST_F(Browsing, WorldCupRacesToARelayAndACardThenBackAndForward)
     EXPECT_EQ(window().page_count(), 2);
 }
 
-TEST_F(Browsing, OverviewEventsNationsAndAthletesThenBackToTheOverview)
+TEST_F(Browsing, OverviewEventsNationsAthletesAndTheLeadersCompared)
 {
     start();
     Form_overview* overview = walk->open_latest_world_cup_overview();
@@ -51,7 +51,10 @@ TEST_F(Browsing, OverviewEventsNationsAndAthletesThenBackToTheOverview)
     const boost::optional<Person> leader = walk->select_overview_leader(*overview);
     ASSERT_TRUE(leader);
     ASSERT_NE(walk->open_races_of(*leader), nullptr);
+    EXPECT_EQ(window().page_count(), 2);
 
+    walk->go_back_to(overview);
+    ASSERT_NE(walk->compare_overview_leaders(*overview, 3), nullptr);
     EXPECT_EQ(window().page_count(), 2);
 }
 

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 
 #include <BrenvikLib/Record_types.h>
@@ -23,13 +22,11 @@
 
 #include <functional>
 
-struct Person;
 class Form_compare_athletes;
 class Form_main;
 class Form_overview;
 class Form_race_details;
 class Form_races;
-class QTableView;
 
 class Walk
 {
@@ -56,13 +53,16 @@ public:
     // when given), shows their card and closes it; returns the family name the card showed.
     QString show_card_of_member(Form_race_details& relay,
                                 const std::function<bool(const QString& family_name)>& which = {});
+    // Triggers a page's Athlete Details action, checks the card's names, flag and photo and closes
+    // it; returns the family name the card showed. The history does not change.
+    QString show_athlete_card(QAction& details);
     // Back and Forward of the main window; expects the page to change to the one given.
     void go_back_to(QWidget* page);
     void go_forward_to(QWidget* page);
 
     // Overview of the latest season's World Cup, seniors.
     Form_overview* open_latest_world_cup_overview();
-    // Selects the first row of the men's athletes table, sorted by its first column (the leader).
+    // Selects the first row of the men's athletes table, sorted by its first column: the leader.
     boost::optional<Person> select_overview_leader(Form_overview& page);
     // Shows the men's and women's athletes and nations tables in turn; each must have rows.
     void show_every_overview_table(Form_overview& page);
@@ -73,6 +73,9 @@ public:
 
     // Compare: the first three men of the nation added to the comparison; the comparison page.
     Form_compare_athletes* compare_first_three_men_of(const QString& nation_code);
+    // Selects the first count men of the overview and compares them through the page's Compare
+    // action and the comparison dialog, which lists them.
+    Form_compare_athletes* compare_overview_leaders(Form_overview& overview, int count);
     // Export of the comparison; returns the workbook file that the desktop was asked to open
     // (empty when none), whose folder the caller removes.
     QString export_comparison(Form_compare_athletes& page);
@@ -96,6 +99,8 @@ private:
                 bool accept = true);
     void answer_widget(QWidget* dialog, const QString& name, const std::function<bool(QWidget&)>& choose,
                        bool accept);
+    // Shows the men's athletes table of the overview, sorted by its first column (the leader first).
+    static void page_men_athletes(Form_overview& page);
     void see(QWidget* widget, const QString& name) const;
     void see_page(const QString& name) const;
 
@@ -107,6 +112,8 @@ template <typename Dialog>
 void Walk::answer(QAction* trigger, const QString& name, const std::function<void(Dialog&)>& choose,
                   bool accept)
 {
+    if (!trigger)
+        return;
     Brenvik::Testing::Next_modal_dialog next(
         [&](QWidget* dialog)
         {
