@@ -26,7 +26,7 @@ Application::Application() : QObject(nullptr) {}
 
 Application::~Application() = default;
 
-void Application::initialize()
+void Application::initialize(std::unique_ptr<Platform::Credential_store> credentials)
 {
     QFont font = QApplication::font();
     font.setPointSize(8);
@@ -35,7 +35,7 @@ void Application::initialize()
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::on_aboutToQuit, Qt::UniqueConnection);
     QCoreApplication::setApplicationName(QStringLiteral("Brenvik"));
 
-    create_services();
+    create_services(std::move(credentials));
     QApplication::setWindowIcon(Resources::application_icon());
     if (context->settings->language() == QLatin1String("Russian") &&
         context->settings->translate_athlete_names != 0)
@@ -45,11 +45,11 @@ void Application::initialize()
     main_form->showMaximized();
 }
 
-void Application::create_services()
+void Application::create_services(std::unique_ptr<Platform::Credential_store> credentials)
 {
     context = new Service_provider;
     prepare_user_folder(make_folder_layout(program_dir(), user_data_dir()));
-    context->settings = new Settings;
+    context->settings = new Settings(program_dir(), user_data_dir(), std::move(credentials));
 
     const Settings& settings = *context->settings;
     const fs::path database_path = settings.database_path();

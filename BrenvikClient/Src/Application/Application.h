@@ -2,6 +2,7 @@
 
 #include "Application/Singleton.h"
 #include "Application/Translation_tables.h"
+#include "Platform/Credential_store.h"
 
 #include <boost/filesystem/path.hpp>
 #include <boost/noncopyable.hpp>
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -31,8 +33,9 @@ public:
     // QApplication exists. In the installed layout the user folder is prepared first. Throws
     // std::runtime_error naming the file when the results database is missing or cannot be
     // opened or read (see open_results_database), and lets every other error of the settings,
-    // the resources and the main window pass.
-    void initialize();
+    // the resources and the main window pass. The settings keep the proxy password in credentials;
+    // null means the desktop's Secret Service.
+    void initialize(std::unique_ptr<Platform::Credential_store> credentials = nullptr);
 
     // Translation tables (see Translation_tables.h). translate and translate_athlete_name
     // never fail; the loaders and adders throw the errors of reading and writing the file.
@@ -71,5 +74,5 @@ public:
     Athlete_name_translations athlete_name_translations;
 
 private:
-    void create_services();
+    void create_services(std::unique_ptr<Platform::Credential_store> credentials);
 };

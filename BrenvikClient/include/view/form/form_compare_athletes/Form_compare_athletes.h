@@ -69,11 +69,14 @@ public slots:
     void on_action_race_details_triggered();
     void on_action_export_to_xls_triggered();
     void on_table_compare_activated();
+
+public:
+    // Connected explicitly (plain members, so that the layout's wiring by name does not look for
+    // objects named after them).
     void on_table_compare_selection_changed(const QItemSelection& selected, const QItemSelection& deselected);
     void on_section_number_clicked();
     void on_action_group_show_triggered(QAction* action);
 
-public:
     QAction* action_select_athlete = nullptr;
     QAction* action_select_nation = nullptr;
     QAction* action_select_event = nullptr;

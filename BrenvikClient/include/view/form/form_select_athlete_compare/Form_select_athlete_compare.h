@@ -60,10 +60,7 @@ public:
 
 public slots:
     void update_athletes();
-    void on_gender_changed();
     void update_ui();
-    void on_action_athlete_activated(const QModelIndex& index);
-    void on_action_athlete_compare_activated(const QModelIndex& index);
     void on_action_add_compare_triggered();
     void on_action_remove_compare_triggered();
     void on_groupbox_specify_date_range_toggled(bool on);
@@ -73,6 +70,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 public:
+    // Connected explicitly (plain members, so that the layout's wiring by name does not look for
+    // objects named after them).
+    void on_gender_changed();
+    void on_action_athlete_activated(const QModelIndex& index);
+    void on_action_athlete_compare_activated(const QModelIndex& index);
+
     Ui::Form_select_athlete_compare ui;
     Page_host* main_form;
     // The caller reads it with race_filter->get_filter after an accepted run.

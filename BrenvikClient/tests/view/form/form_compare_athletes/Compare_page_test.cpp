@@ -10,6 +10,8 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+#include <Brenvik/Testing/Message_capture.h>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -45,6 +47,13 @@ protected:
 
     std::unique_ptr<Form_compare_athletes> page;
 };
+
+// Every slot that the layout wires by name finds its object and signal; the others are plain members.
+TEST_F(Compare_page_test, the_layout_wiring_logs_no_warning)
+{
+    Brenvik::Testing::Message_capture messages;
+    make_page(athletes);
+}
 
 TEST_F(Compare_page_test, lists_athletes_by_family_name_and_races_oldest_first)
 {

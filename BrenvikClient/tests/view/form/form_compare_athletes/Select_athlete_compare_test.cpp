@@ -4,6 +4,8 @@
 #include "view/form/form_select_athlete_compare/Form_select_athlete_compare.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
+#include <Brenvik/Testing/Message_capture.h>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QStandardItemModel>
@@ -85,6 +87,13 @@ protected:
     std::vector<int> men;
     std::vector<int> women;
 };
+
+// Every slot that the layout wires by name finds its object and signal; the others are plain members.
+TEST_F(Select_athlete_compare_test, the_layout_wiring_logs_no_warning)
+{
+    Brenvik::Testing::Message_capture messages;
+    Form_select_athlete_compare another(nullptr, nullptr, environment.context(), &all_athletes, model);
+}
 
 TEST_F(Select_athlete_compare_test, starts_with_nothing_to_do)
 {
