@@ -12,7 +12,8 @@
 
 class QAbstractItemView;
 
-// The item delegate of the result tables and lists: Qt's QItemDelegate with four changes.
+// The item delegate of the result tables and lists: Qt's QItemDelegate with four changes, and
+// size hints remembered while a column fit measures (Size_hint_memory).
 // - A check box or icon in a cell without display text is centred in the cell; the click
 //   area of such a check box is the centred box.
 // - Selected cells keep the active selection colours while the view has no focus.
