@@ -1,8 +1,10 @@
 #include "Bench_program.h"
 
+#include "Application/Application.h"
 #include "Application/Data_source.h"
 #include "Application/Resources.h"
 #include "Application/Settings.h"
+#include "Application/Translation_loader.h"
 #include "Platform/Memory_credential_store.h"
 
 #include <Kovra/SQLite/Database.h>
@@ -10,9 +12,29 @@
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
 
+#include <QString>
+
 #include <stdexcept>
 
 namespace fs = boost::filesystem;
+
+namespace
+{
+QtMessageHandler next_handler = nullptr;
+
+void drop_offscreen_notes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (next_handler)
+        next_handler(type, context, message);
+}
+} // namespace
+
+void quiet_offscreen_notes()
+{
+    next_handler = qInstallMessageHandler(&drop_offscreen_notes);
+}
 
 Bench_program::Bench_program(const fs::path& database, const fs::path& data_dir)
 {
@@ -30,9 +52,13 @@ Bench_program::Bench_program(const fs::path& database, const fs::path& data_dir)
                                           std::make_unique<Platform::Memory_credential_store>());
     resources = std::make_unique<Resources>(data_dir, user_dir);
     data_source = std::make_unique<Data_source>(database);
+    Application* application = Application::instance();
+    loader = std::make_unique<Translation_loader>(data_dir / "Localization", &application->translations,
+                                                  &application->athlete_name_translations);
     provider.settings = settings.get();
     provider.resources = resources.get();
     provider.data_source = data_source.get();
+    provider.translation_loader = loader.get();
 }
 
 Bench_program::~Bench_program()

@@ -12,11 +12,14 @@
 class Data_source;
 class Resources;
 class Settings;
+class Translation_loader;
 
 // The program's services on a results database, as the dialogs reach them: default settings in a
 // temporary user folder (proxy password kept in memory), the resources with the flags of
 // data_dir, whose "Nations.xml" is copied into the user folder (an empty one when it has none),
-// and the data source on the database file. Needs a QApplication. Throws what the services throw.
+// the data source on the database file, and the loader of the translation files in data_dir's
+// "Localization" folder (enough for the main window). Needs a QApplication. Throws what the
+// services throw.
 class Bench_program
 {
 public:
@@ -33,5 +36,10 @@ private:
     std::unique_ptr<Settings> settings;
     std::unique_ptr<Resources> resources;
     std::unique_ptr<Data_source> data_source;
+    std::unique_ptr<Translation_loader> loader;
     Service_provider provider;
 };
+
+// Drops the offscreen platform's notes on what it does not support (window raising, size hints),
+// which the main window's benchmarks would print by the hundred; other messages pass on.
+void quiet_offscreen_notes();

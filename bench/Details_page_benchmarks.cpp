@@ -2,30 +2,21 @@
 // (query, model, proxy, column fit), against the page's queries alone. Usage:
 // brenvik_details_bench DATABASE [DATA_FOLDER] (the data folder holds the flags and photos).
 
-#include "Application/Compiled_images.h"
+#include "Bench_program.h"
+#include "Bench_timing.h"
+#include "Idle_host.h"
+#include "Sqlite_alone.h"
+
 #include "Application/Data_source.h"
-#include "Application/Resources.h"
-#include "Application/Service_provider.h"
-#include "Application/Settings.h"
-#include "Platform/Memory_credential_store.h"
-#include "view/form/Page_host.h"
 #include "view/form/form_athlete_details/Form_athlete_details.h"
 #include "view/form/form_race_details/Form_race_details.h"
 
-#include "Sqlite_alone.h"
-
 #include <BrenvikLib/Race_details.h>
-
 #include <BrenvikLib/Race_queries.h>
-#include <boost/filesystem/operations.hpp>
 
-#include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -33,44 +24,6 @@
 
 namespace
 {
-// The pages' view of the main window; the openers do nothing here.
-class Quiet_host : public Page_host
-{
-public:
-    Quiet_host()
-    {
-        action_back = &back;
-        action_forward = &forward;
-        action_make_screenshot = &screenshot;
-    }
-    void open_athlete_races(const boost::optional<Person>&) override {}
-    void open_nation_races(const boost::optional<Nation>&) override {}
-    void open_event_races(const boost::optional<Event>&) override {}
-    void open_compare_athletes(const std::vector<Person>&) override {}
-    void show_athlete_details(const Person&) override {}
-    void open_race_details(const Race&) override {}
-    void open_race_analysis(const Race&, const Race_details&) override {}
-
-private:
-    QAction back;
-    QAction forward;
-    QAction screenshot;
-};
-
-// The median time of make(); what it returns is destroyed outside the timing.
-template <typename Make> double median_ms(const Make& make, int runs)
-{
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        auto made = make();
-        samples.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 int first(Sqlite_alone& alone, const std::string& sql)
 {
@@ -111,23 +64,14 @@ int main(int argc, char** argv)
     }
     try
     {
-        Compiled_images images;
-        QTemporaryDir folder;
-        const boost::filesystem::path base = folder.path().toStdString();
-        boost::filesystem::create_directories(base / "user" / "Brenvik");
-        QFile nations(QString::fromStdString((base / "user" / "Brenvik" / "Nations.xml").string()));
-        if (!nations.open(QIODevice::WriteOnly) || nations.write("<Nations/>") < 0)
-            throw std::runtime_error("cannot write Nations.xml");
-        nations.close();
-        const boost::filesystem::path data = argc > 2 ? boost::filesystem::path(argv[2]) : base / "data";
-        Settings settings(base / "bin", base / "user", std::make_unique<Platform::Memory_credential_store>());
-        Resources resources(data, base / "user" / "Brenvik");
-        Data_source data_source(argv[1]);
-        Service_provider context;
-        context.settings = &settings;
-        context.resources = &resources;
-        context.data_source = &data_source;
-        Quiet_host host;
+        const boost::filesystem::path data =
+            argc > 2
+                ? boost::filesystem::path(argv[2])
+                : boost::filesystem::path((QCoreApplication::applicationDirPath() + "/Data").toStdString());
+        Bench_program program(argv[1], data);
+        Service_provider& context = *program.context();
+        Data_source& data_source = *context.data_source;
+        Idle_host host;
         Kovra::SQLite::Database& db = data_source.database;
 
         Sqlite_alone alone(argv[1]);

@@ -2,109 +2,38 @@
 // constructor to a page ready to show (query, header, board, model, proxy, column fit), against the
 // query alone. Usage: brenvik_page_bench DATABASE [RUNS] (or BRENVIK_BENCH_DB=DATABASE).
 
+#include "Bench_program.h"
 #include "Bench_subjects.h"
+#include "Bench_timing.h"
+#include "Idle_host.h"
 #include "Sqlite_alone.h"
 
-#include "Application/Compiled_images.h"
 #include "Application/Data_source.h"
-#include "Application/Resources.h"
-#include "Application/Service_provider.h"
-#include "Application/Settings.h"
-#include "Platform/Memory_credential_store.h"
-#include "view/form/Page_host.h"
 #include "view/form/form_races/Form_races.h"
 
 #include <BrenvikLib/Race_queries.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-// A host whose openers do nothing: the pages are only built.
-class Idle_host : public Page_host
-{
-public:
-    Idle_host()
-    {
-        action_back = &back;
-        action_forward = &forward;
-        action_make_screenshot = &screenshot;
-    }
-    void open_athlete_races(const boost::optional<Person>&) override {}
-    void open_nation_races(const boost::optional<Nation>&) override {}
-    void open_event_races(const boost::optional<Event>&) override {}
-    void open_compare_athletes(const std::vector<Person>&) override {}
-    void show_athlete_details(const Person&) override {}
-    void open_race_details(const Race&) override {}
-    void open_race_analysis(const Race&, const Race_details&) override {}
-
-private:
-    QAction back;
-    QAction forward;
-    QAction screenshot;
-};
-
-// Settings, resources (flags of the staged data folder beside the program) and the database.
-class Bench_context
-{
-public:
-    explicit Bench_context(const std::string& database_path, const boost::filesystem::path& exe_dir)
-    {
-        const boost::filesystem::path user = folder.path().toStdString();
-        boost::filesystem::create_directories(user / "Brenvik");
-        settings =
-            std::make_unique<Settings>(exe_dir, user, std::make_unique<Platform::Memory_credential_store>());
-        boost::filesystem::copy_file(settings->data_dir() / "Nations.xml", user / "Brenvik" / "Nations.xml");
-        resources = std::make_unique<Resources>(settings->data_dir(), user / "Brenvik");
-        data_source = std::make_unique<Data_source>(database_path);
-        provider.settings = settings.get();
-        provider.resources = resources.get();
-        provider.data_source = data_source.get();
-    }
-
-    Compiled_images images;
-    QTemporaryDir folder;
-    std::unique_ptr<Settings> settings;
-    std::unique_ptr<Resources> resources;
-    std::unique_ptr<Data_source> data_source;
-    Service_provider provider;
-};
-
 struct Page_case
 {
     std::string name;
     std::function<void()> query;
-    std::function<void()> page;
+    std::function<std::unique_ptr<Form_races>()> page;
 };
-
-double median_ms(const std::function<void()>& run, int runs)
-{
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        samples.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 template <typename Record> Record find_by_id(const std::vector<Record>& records, int id)
 {
@@ -118,8 +47,8 @@ template <typename Record> Record find_by_id(const std::vector<Record>& records,
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const char* from_environment = std::getenv("BRENVIK_BENCH_DB");
     const std::string path = argc > 1 ? argv[1] : (from_environment ? from_environment : "");
@@ -131,8 +60,8 @@ int main(int argc, char** argv)
     }
     try
     {
-        Bench_context bench(path, boost::filesystem::path(argv[0]).parent_path());
-        Service_provider* context = &bench.provider;
+        Bench_program program(path, (QCoreApplication::applicationDirPath() + "/Data").toStdString());
+        Service_provider* context = program.context();
         Kovra::SQLite::Database& db = context->data_source->database;
         Sqlite_alone alone(path);
         const Bench_subjects subjects = find_bench_subjects(alone);
@@ -152,7 +81,7 @@ int main(int argc, char** argv)
                  Races_statistics statistics;
                  get_athlete_races_impl(db, athlete.id, any, &races, &statistics);
              },
-             [&] { Form_races page(nullptr, &host, context, athlete, any); }},
+             [&] { return std::make_unique<Form_races>(nullptr, &host, context, athlete, any); }},
             {"nation race list",
              [&]
              {
@@ -160,7 +89,7 @@ int main(int argc, char** argv)
                  Races_statistics statistics;
                  get_nation_races_impl(db, nation.id, any, &races, &statistics);
              },
-             [&] { Form_races page(nullptr, &host, context, nation, any); }},
+             [&] { return std::make_unique<Form_races>(nullptr, &host, context, nation, any); }},
         };
 
         std::printf("%-20s %10s %10s %10s %10s  %s\n", "page", "page ms", "query ms", "own ms", "target ms",

@@ -106,7 +106,7 @@ std::vector<Query_pair> race_list_pairs(Kovra::SQLite::Database& db, Sqlite_alon
          race_list([&db, s, any](auto races, auto statistics)
                    { get_athlete_races_impl(db, s.athlete_id, any, races, statistics); }),
          [&alone, sql = athlete_races_sql(s.athlete_id, any)] { alone.run(sql); }},
-        {"nation_races", 50.0,
+        {"nation_races", 20.0,
          race_list([&db, s, any](auto races, auto statistics)
                    { get_nation_races_impl(db, s.nation_id, any, races, statistics); }),
          [&alone, sql = nation_races_sql(s.nation_id, any)] { alone.run(sql); }},
@@ -118,7 +118,7 @@ std::vector<Query_pair> race_list_pairs(Kovra::SQLite::Database& db, Sqlite_alon
          race_list([&db, custom](auto races, auto statistics)
                    { get_custom_races_impl(db, custom, races, statistics); }),
          [&alone, sql = custom_races_sql(custom)] { alone.run(sql); }},
-        {"compare_races", 50.0,
+        {"compare_races", 20.0,
          race_list(
              [&db, compared, any, no_period](auto races, auto statistics)
              { get_compare_races_impl(db, compared, any, no_period, compare_mode_any, races, statistics); }),

@@ -3,6 +3,9 @@
 -- midnight, durations are signed microseconds, all in INTEGER columns.
 -- Ranks above 1000 are statuses: 1002 DSQ, 1003 LAP, 1004 DNF, 1005 DNS.
 -- Statements end with a semicolon and hold none inside, so the file can be run piece by piece.
+-- The database ships without planner statistics (no ANALYZE): with those of the small dictionary
+-- tables SQLite joins outward from them and visits every race, where without them it starts from
+-- the indexes of the race entries.
 
 CREATE TABLE Master (
     id INTEGER PRIMARY KEY,
@@ -161,9 +164,8 @@ CREATE INDEX Athlete_nation ON Athlete (nation_id);
 CREATE INDEX Team_nation ON Team (nation_id);
 CREATE UNIQUE INDEX Race_athlete_race ON Race_athlete (race_id, athlete_id);
 CREATE INDEX Race_athlete_athlete ON Race_athlete (athlete_id);
-CREATE INDEX Race_athlete_team ON Race_athlete (team_id);
--- The nation race list probes each race for the nation's teams.
-CREATE INDEX Race_athlete_race_team ON Race_athlete (race_id, team_id);
+-- The nation race list starts from the entries of the nation's teams and reads race and rank here.
+CREATE INDEX Race_athlete_team ON Race_athlete (team_id, race_id, rank);
 CREATE UNIQUE INDEX Race_loop_race_athlete ON Race_loop (race_athlete_id, number);
 CREATE INDEX Record_athlete ON Record (athlete_id);
 CREATE INDEX Personal_data_athlete ON Personal_data (athlete_id);

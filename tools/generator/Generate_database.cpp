@@ -26,8 +26,8 @@ Generation_summary generate_database(const Generator_options& options)
             Kovra::SQLite::step(db, "PRAGMA journal_mode = OFF");
             Kovra::SQLite::step(db, "PRAGMA synchronous = OFF");
             Kovra::SQLite::step(db, "PRAGMA cache_size = -65536");
+            // No ANALYZE: the schema's indexes serve the program's queries best without statistics.
             summary = fill_database(db, options.size, options.seed);
-            Kovra::SQLite::step(db, "ANALYZE");
         }
         fs::rename(partial, output);
         return summary;

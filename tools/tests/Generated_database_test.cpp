@@ -160,6 +160,13 @@ const Invariant invariants[] = {
 #undef ENTRIES
 #undef LOOPS
 
+// Statistics of the small dictionary tables would turn SQLite's plans for the race lists into
+// visits of every race.
+TEST_F(Generated_database, ships_without_planner_statistics)
+{
+    EXPECT_EQ(number(db(), "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'sqlite_stat%'"), 0);
+}
+
 TEST_F(Generated_database, keeps_its_invariants)
 {
     for (const auto& invariant : invariants)

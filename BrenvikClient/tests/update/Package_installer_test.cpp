@@ -4,12 +4,16 @@
 #include "Update_context.h"
 #include "Zip_builder.h"
 
+#include <Brenvik/Testing/Query_plan.h>
+#include <BrenvikLib/Race_queries.h>
+
 #include <QXmlParseException>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace fs = boost::filesystem;
 
@@ -83,6 +87,35 @@ TEST_F(Package_installation, every_statement_of_a_text_runs_in_one_transaction_w
                            "<Sql Query=\"UPDATE Master SET version = 4 WHERE id = 1\"/>"));
     EXPECT_EQ(update.query("SELECT count(*) FROM Nation"), 3);
     EXPECT_EQ(update.query("SELECT version FROM Master WHERE id = 1"), 4);
+}
+
+// The race lists keep their plans on an updated database: the entries keep their indexes and no
+// planner statistics come with the update.
+TEST_F(Package_installation, added_results_keep_the_indexes_the_race_lists_start_from)
+{
+    install(write_commands("data.zip",
+                           "<Sql Query=\"INSERT INTO Team (id, name, nation_id) VALUES (90, 'Norway', 1); "
+                           "INSERT INTO Place (id, name, nation_id) VALUES (90, 'Oslo', 1); "
+                           "INSERT INTO Event (id, ibu_id, date, name, season, level_id, place_id) "
+                           "VALUES (90, 'E90', 2456700, 'Oslo', 2014, 3, 90); "
+                           "INSERT INTO Race (id, ibu_id, event_id, date_time, age_class_id, competition_id, "
+                           "distance_id, gender_id) "
+                           "VALUES (90, 'R90', 90, 2456700 * 86400000000, 1, 5, 4, 1); "
+                           "INSERT INTO Athlete (id, ibu_id, given_name, family_name, gender_id, nation_id) "
+                           "VALUES (90, 'A90', 'Ole', 'Nordmann', 1, 1); "
+                           "INSERT INTO Race_athlete (id, race_id, athlete_id, nation_id, team_id, rank) "
+                           "VALUES (90, 90, 90, 1, 90, 1)\"/>"));
+    Kovra::SQLite::Database& db = update.context()->data_source->database;
+    std::vector<Race> races;
+    Races_statistics statistics;
+    get_nation_races_impl(db, 1, Race_filter(), &races, &statistics);
+    ASSERT_EQ(races.size(), 1u);
+    EXPECT_EQ(races.front().id, 90);
+    const std::vector<std::string> plan =
+        Brenvik::Testing::query_plan(db, nation_races_sql(1, Race_filter()));
+    ASSERT_FALSE(plan.empty());
+    EXPECT_NE(plan.front().find("INDEX Race_athlete_team ("), std::string::npos) << plan.front();
+    EXPECT_EQ(update.query("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'sqlite_stat%'"), 0);
 }
 
 TEST_F(Package_installation, the_16_names_are_the_same_commands)

@@ -1,5 +1,6 @@
 #include "View/Base/ItemDelegate.h"
 
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,6 +24,14 @@ int source_row(const QModelIndex& index)
     if (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model()))
         return proxy->mapToSource(index).row();
     return index.row();
+}
+
+// Whether the cell's size hint depends on its display text alone (see QItemDelegate::sizeHint).
+bool shows_text_alone(const QModelIndex& index, const QVariant& display)
+{
+    return (display.isNull() || display.userType() == QMetaType::QString) &&
+           !index.data(Qt::SizeHintRole).isValid() && index.data(Qt::DecorationRole).isNull() &&
+           !index.data(Qt::CheckStateRole).isValid() && !index.data(Qt::FontRole).isValid();
 }
 
 bool is_tristate(Qt::ItemFlags flags)
@@ -73,6 +82,28 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         copy.state &= ~QStyle::State_Selected;
     QItemDelegate::paint(painter, copy, index);
     painter->fillRect(option.rect, selected ? selected_highlight_brush : highlight_brush);
+}
+
+QSize ItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (!remembered)
+        return QItemDelegate::sizeHint(option, index);
+    const QVariant display = index.data(Qt::DisplayRole);
+    if (!shows_text_alone(index, display))
+        return QItemDelegate::sizeHint(option, index);
+    if (display.isNull())
+    {
+        if (!remembered->without_text)
+            remembered->without_text = QItemDelegate::sizeHint(option, index);
+        return *remembered->without_text;
+    }
+    const QString text = display.toString();
+    const auto found = remembered->by_text.constFind(text);
+    if (found != remembered->by_text.constEnd())
+        return *found;
+    const QSize size = QItemDelegate::sizeHint(option, index);
+    remembered->by_text.insert(text, size);
+    return size;
 }
 
 bool ItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -141,4 +172,19 @@ void ItemDelegate::drawCheck(QPainter* painter, const QStyleOptionViewItem& opti
 {
     const QRect target = !has_text && !rect.isNull() ? centred_rect(rect, option.rect) : rect;
     QItemDelegate::drawCheck(painter, option, target, state);
+}
+
+Size_hint_memory::Size_hint_memory(const QAbstractItemView* view)
+{
+    const auto* item_delegate = dynamic_cast<const ItemDelegate*>(view->itemDelegate());
+    if (!item_delegate || item_delegate->remembered)
+        return;
+    item_delegate->remembered = std::make_unique<ItemDelegate::Remembered_sizes>();
+    delegate = item_delegate;
+}
+
+Size_hint_memory::~Size_hint_memory()
+{
+    if (delegate)
+        delegate->remembered.reset();
 }

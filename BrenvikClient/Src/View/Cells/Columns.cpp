@@ -2,6 +2,7 @@
 
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
+#include "View/Base/ItemDelegate.h"
 #include "View/Tooltips/Race_tooltips.h"
 #include "View/Tooltips/Tooltip_layout.h"
 
@@ -255,7 +256,9 @@ void add_show_on_chart_column(QStandardItemModel* model, int& column)
 
 void resize_columns_to_contents(QTableView* view)
 {
-    // What QTableView::resizeColumnsToContents does, with each column's contents measured once.
+    // What QTableView::resizeColumnsToContents does, with each column's contents measured once
+    // and each text measured once.
+    const Size_hint_memory memory(view);
     QHeaderView* header = view->horizontalHeader();
     // sizeHintForColumn is public in QAbstractItemView (QTableView narrows its access).
     const QAbstractItemView* item_view = view;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 const QRect cell_rect(0, 0, 100, 30);
@@ -276,4 +278,99 @@ TEST(Item_delegate, an_icon_without_text_is_centred)
     }
     EXPECT_EQ(image.pixelColor(49, 14), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(8, 14), QColor(Qt::white));
+}
+
+namespace
+{
+// A column of cells of every kind, each kind twice, so that a remembered hint would be reused.
+void fill_size_cells(QStandardItemModel* model)
+{
+    const auto add = [model](QStandardItem* item)
+    {
+        model->appendRow(item);
+        model->appendRow(item->clone());
+    };
+    add(new QStandardItem(QStringLiteral("12")));
+    add(new QStandardItem(QStringLiteral("A rather longer text")));
+    add(new QStandardItem(QString(""))); // empty, not null
+    add(new QStandardItem);              // no display text at all
+    auto* line_break = new QStandardItem(QStringLiteral("two\nlines"));
+    add(line_break);
+    auto* with_icon = new QStandardItem(QStringLiteral("12"));
+    QImage image(20, 12, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    with_icon->setIcon(QIcon(QPixmap::fromImage(image)));
+    add(with_icon);
+    auto* with_font = new QStandardItem(QStringLiteral("12"));
+    QFont large = QApplication::font();
+    large.setPointSize(large.pointSize() * 3);
+    with_font->setFont(large);
+    add(with_font);
+    auto* with_check = new QStandardItem(QStringLiteral("12"));
+    with_check->setCheckable(true);
+    add(with_check);
+    auto* with_size = new QStandardItem(QStringLiteral("12"));
+    with_size->setSizeHint(QSize(77, 9));
+    add(with_size);
+    auto* number = new QStandardItem;
+    number->setData(1234.5, Qt::DisplayRole);
+    add(number);
+}
+} // namespace
+
+TEST(Size_hint_memory, gives_every_cell_the_hint_qt_gives_it)
+{
+    QStandardItemModel model;
+    fill_size_cells(&model);
+    QTableView view;
+    view.setModel(&model);
+    ItemDelegate delegate(nullptr);
+    view.setItemDelegate(&delegate);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.decorationSize = QSize(16, 16);
+    std::vector<QSize> expected;
+    for (int row = 0; row < model.rowCount(); ++row)
+        expected.push_back(delegate.sizeHint(option, model.index(row, 0)));
+    {
+        const Size_hint_memory memory(&view);
+        for (int row = 0; row < model.rowCount(); ++row)
+            EXPECT_EQ(delegate.sizeHint(option, model.index(row, 0)), expected[row]) << "row " << row;
+    }
+    EXPECT_NE(expected[0], expected[2]);  // an empty text is not a missing one
+    EXPECT_NE(expected[0], expected[10]); // nor is an icon
+    EXPECT_NE(expected[0], expected[12]); // nor a font
+}
+
+TEST(Size_hint_memory, forgets_when_it_goes)
+{
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("12")));
+    QTableView view;
+    view.setModel(&model);
+    ItemDelegate delegate(nullptr);
+    view.setItemDelegate(&delegate);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    QSize remembered;
+    {
+        const Size_hint_memory memory(&view);
+        remembered = delegate.sizeHint(option, model.index(0, 0));
+    }
+    option.font.setPointSize(option.font.pointSize() * 3);
+    const Size_hint_memory memory(&view);
+    EXPECT_GT(delegate.sizeHint(option, model.index(0, 0)).width(), remembered.width());
+}
+
+TEST(Size_hint_memory, does_nothing_for_another_delegate)
+{
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("12")));
+    QTableView view;
+    view.setModel(&model);
+    const QAbstractItemView& measured = view; // sizeHintForColumn is public there
+    const int before = measured.sizeHintForColumn(0);
+    const Size_hint_memory memory(&view);
+    EXPECT_EQ(measured.sizeHintForColumn(0), before);
 }

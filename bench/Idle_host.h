@@ -1,0 +1,29 @@
+#pragma once
+
+#include "view/form/Page_host.h"
+
+#include <QAction>
+
+// A main window for pages built alone: its openers do nothing and its actions are plain.
+class Idle_host : public Page_host
+{
+public:
+    Idle_host()
+    {
+        action_back = &back;
+        action_forward = &forward;
+        action_make_screenshot = &screenshot;
+    }
+    void open_athlete_races(const boost::optional<Person>&) override {}
+    void open_nation_races(const boost::optional<Nation>&) override {}
+    void open_event_races(const boost::optional<Event>&) override {}
+    void open_compare_athletes(const std::vector<Person>&) override {}
+    void show_athlete_details(const Person&) override {}
+    void open_race_details(const Race&) override {}
+    void open_race_analysis(const Race&, const Race_details&) override {}
+
+private:
+    QAction back;
+    QAction forward;
+    QAction screenshot;
+};
