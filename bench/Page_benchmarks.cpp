@@ -1,6 +1,8 @@
 // Times the building of the result pages on the full-size database: from the call of the page's
 // constructor to a page ready to show (query, header, board, model, proxy, column fit), against the
-// query alone. Usage: brenvik_page_bench DATABASE [RUNS] (or BRENVIK_BENCH_DB=DATABASE).
+// query alone; then the comparison page of the three athletes with the most entries over the races any
+// of them ran, against its races query and its per-race part (details and analysis).
+// Usage: brenvik_page_bench DATABASE [RUNS] (or BRENVIK_BENCH_DB=DATABASE).
 
 #include "Bench_program.h"
 #include "Bench_subjects.h"
@@ -9,6 +11,8 @@
 #include "Sqlite_alone.h"
 
 #include "Application/Data_source.h"
+#include "View/Form/Form_compare_athletes/Compare_cell.h"
+#include "view/form/form_compare_athletes/Form_compare_athletes.h"
 #include "view/form/form_races/Form_races.h"
 
 #include <BrenvikLib/Race_queries.h>
@@ -41,6 +45,41 @@ template <typename Record> Record find_by_id(const std::vector<Record>& records,
         if (record.id == id)
             return record;
     throw std::runtime_error("no record with id " + std::to_string(id));
+}
+
+// The comparison page, whole, against its races query and its per-race part; the page's target holds
+// for everything together.
+void print_compare_page(Service_provider* context, Page_host* host, const std::vector<Person>& athletes,
+                        int runs)
+{
+    Kovra::SQLite::Database& db = context->data_source->database;
+    const Race_filter any;
+    std::vector<Race> races;
+    Races_statistics statistics;
+    get_compare_races_impl(db, athletes, any, boost::none, compare_mode_any, &races, &statistics);
+    const double query = median_ms(
+        [&]
+        {
+            std::vector<Race> listed;
+            Races_statistics counted;
+            get_compare_races_impl(db, athletes, any, boost::none, compare_mode_any, &listed, &counted);
+        },
+        runs);
+    const double cells = median_ms([&] { compute_compare_cells(db, races, athletes); }, runs);
+    const double page = median_ms(
+        [&]
+        {
+            return std::make_unique<Form_compare_athletes>(nullptr, host, context, athletes, any, boost::none,
+                                                           compare_mode_any);
+        },
+        runs);
+    const double target = 150.0;
+    std::printf("\n%-20s %10s %10s %10s %10s %10s  %s\n", "page", "page ms", "races ms", "per race ms",
+                "own ms", "target ms", "verdict");
+    std::printf("%-20s %10.2f %10.2f %10.2f %10.2f %10.0f  %s\n", "comparison (3, any)", page, query, cells,
+                page - query - cells, target, page < target ? "ok" : "MISSED");
+    std::printf("(athletes %d, %d, %d; %zu races; medians of %d runs)\n", athletes.at(0).id,
+                athletes.at(1).id, athletes.at(2).id, races.size(), runs);
 }
 
 } // namespace
@@ -106,6 +145,10 @@ int main(int argc, char** argv)
                             : "MISSED (needs the page under the target and its own work under the query)");
         }
         std::printf("(athlete %d, nation %d; medians of %d runs)\n", athlete.id, nation.id, runs);
+        std::vector<Person> compared;
+        for (const Person& person : subjects.compared)
+            compared.push_back(find_by_id(all_athletes, person.id));
+        print_compare_page(context, &host, compared, runs);
         all_athletes.clear();
     }
     catch (const std::exception& error)

@@ -6,6 +6,7 @@
 #include "Result_sql.h"
 #include "Sqlite_alone.h"
 
+#include <BrenvikLib/Athlete_race_figures.h>
 #include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_analysis.h>
 #include <BrenvikLib/Race_details.h>
@@ -182,6 +183,45 @@ Query_pair season_pair(Kovra::SQLite::Database& db, Sqlite_alone& alone,
             }};
 }
 
+// The figures of the comparison cells: the three athletes in the races any of them ran, against the
+// statements that read them (all but the one that reads the few rows of tied course totals). Target: its
+// part of the comparison page's 150 ms, beside the races query (50 ms) and the page's own work.
+Query_pair compare_figures_pair(Kovra::SQLite::Database& db, Sqlite_alone& alone, const Bench_subjects& s)
+{
+    std::vector<Race> races;
+    Races_statistics statistics;
+    get_compare_races_impl(db, s.compared, Race_filter(), boost::none, compare_mode_any, &races, &statistics);
+    std::vector<int> race_ids;
+    for (const Race& race : races)
+        race_ids.push_back(race.id);
+    std::vector<int> athlete_ids;
+    for (const Person& athlete : s.compared)
+        athlete_ids.push_back(athlete.id);
+    std::vector<int> sorted_races = race_ids;
+    std::sort(sorted_races.begin(), sorted_races.end());
+    std::vector<int> sorted_athletes = athlete_ids;
+    std::sort(sorted_athletes.begin(), sorted_athletes.end());
+    const std::string own_sql = Brenvik::Result_sql::athletes_results(sorted_races, sorted_athletes);
+    std::vector<int> started = alone.ints(own_sql);
+    std::sort(started.begin(), started.end());
+    started.erase(std::unique(started.begin(), started.end()), started.end());
+    return {"compare_figures", 80.0,
+            [&db, race_ids, athlete_ids]
+            {
+                std::vector<Athlete_race_figures> figures;
+                get_athlete_race_figures_impl(db, race_ids, athlete_ids, &figures);
+                benchmark::DoNotOptimize(figures.data());
+            },
+            [&alone, own_sql, field_sql = Brenvik::Result_sql::races_course_times(started)]
+            {
+                alone.run(Brenvik::Result_sql::listed_athletes);
+                alone.run(Brenvik::Result_sql::nation_ids);
+                alone.run(Brenvik::Result_sql::team_ids);
+                alone.run(own_sql);
+                alone.run(field_sql);
+            }};
+}
+
 void print_ratios(const std::vector<Query_pair>& pairs,
                   const std::map<std::string, std::pair<double, double>>& medians)
 {
@@ -225,6 +265,7 @@ int main(int argc, char** argv)
         for (auto& pair : result_pairs(db, alone, subjects.relay_race_id, "_relay"))
             pairs.push_back(std::move(pair));
         pairs.push_back(season_pair(db, alone, subjects.season));
+        pairs.push_back(compare_figures_pair(db, alone, subjects));
         std::map<std::string, std::pair<double, double>> medians;
         for (const auto& pair : pairs)
             register_pair(pair, &medians);

@@ -1,5 +1,6 @@
 #include <BrenvikLib/Race_analysis.h>
 
+#include "Race_analysis_totals.h"
 #include "Race_details_rows.h"
 #include "Result_sql.h"
 
@@ -57,30 +58,6 @@ void set_cumulative_times(std::vector<Loop_result>& loops, const Optional_time& 
         else
             valid = false;
         loop.cumulative_time = valid ? Optional_time(sum) : Optional_time();
-    }
-}
-
-// A missing loop or course time empties the total; a missing range or shooting time only when the
-// loop ends at a shooting (prone or standing).
-void set_totals(int competition_id, const std::vector<Loop_result>& loops, Result_totals& totals)
-{
-    for (std::size_t k = 0; k < std::size(total_kinds); ++k)
-    {
-        const Time_kind& kind = total_kinds[k];
-        const bool shooting_kind = k >= 2;
-        Optional_time total = boost::posix_time::time_duration(0, 0, 0);
-        for (const auto& loop : loops)
-        {
-            const Optional_time& time = loop.*kind.loop_time;
-            if (time)
-                *total += *time;
-            else if (!shooting_kind || Brenvik::is_shooting_loop(competition_id, loop.number))
-            {
-                total.reset();
-                break;
-            }
-        }
-        totals.*kind.total_time = total;
     }
 }
 
@@ -153,7 +130,7 @@ void analyse_individual(int competition_id, std::vector<Athlete_result>& athlete
     for (auto& athlete : athletes)
     {
         set_cumulative_times(athlete.loops, athlete.start_time);
-        set_totals(competition_id, athlete.loops, athlete.totals);
+        Brenvik::set_time_totals(competition_id, athlete.loops, athlete.totals);
         rows.push_back(row_of(athlete));
     }
     const int loop_count = static_cast<int>(athletes.front().loops.size());
@@ -185,11 +162,11 @@ void analyse_relay(int competition_id, std::vector<Team_result>& teams)
     {
         copy_member_times(team);
         set_cumulative_times(team.loops, team.start_time);
-        set_totals(competition_id, team.loops, team.totals);
+        Brenvik::set_time_totals(competition_id, team.loops, team.totals);
         for (auto& member : team.members)
         {
             set_cumulative_times(member.loops, Optional_time());
-            set_totals(competition_id, member.loops, member.totals);
+            Brenvik::set_time_totals(competition_id, member.loops, member.totals);
             members.push_back(row_of(member));
             if (!member.loops.empty())
                 legs[member.loops.front().number].push_back(row_of(member));
@@ -208,6 +185,33 @@ void analyse_relay(int competition_id, std::vector<Team_result>& teams)
 }
 
 } // namespace
+
+namespace Brenvik
+{
+
+void set_time_totals(int competition_id, const std::vector<Loop_result>& loops, Result_totals& totals)
+{
+    for (std::size_t k = 0; k < std::size(total_kinds); ++k)
+    {
+        const Time_kind& kind = total_kinds[k];
+        const bool shooting_kind = k >= 2;
+        Optional_time total = boost::posix_time::time_duration(0, 0, 0);
+        for (const auto& loop : loops)
+        {
+            const Optional_time& time = loop.*kind.loop_time;
+            if (time)
+                *total += *time;
+            else if (!shooting_kind || is_shooting_loop(competition_id, loop.number))
+            {
+                total.reset();
+                break;
+            }
+        }
+        totals.*kind.total_time = total;
+    }
+}
+
+} // namespace Brenvik
 
 void get_race_analysis_impl(Kovra::SQLite::Database& database, int race_id, Race_details* details)
 {

@@ -11,44 +11,6 @@
 namespace
 {
 
-// The athlete or team the next loop rows belong to.
-Athlete_result& current_row(Race_details& details)
-{
-    return details.teams.empty() ? details.athletes.back() : details.teams.back().members.back();
-}
-
-void read_result_rows(Kovra::SQLite::Statement& statement, int race_id, int competition_id,
-                      Race_details& details)
-{
-    Kovra::SQLite::Step step(statement);
-    Kovra::SQLite::bind_value(statement, 1, race_id);
-    // Empty before the first row, so that any stored id (also -1) starts a new row.
-    boost::optional<int> last_team_id;
-    boost::optional<int> last_athlete_id;
-    while (step())
-    {
-        bool new_team = false;
-        const boost::optional<int> team_id = Brenvik::read_result_team_id(statement);
-        if (team_id && team_id != last_team_id)
-        {
-            last_team_id = *team_id;
-            details.teams.push_back(Brenvik::read_result_team(statement));
-            new_team = true; // a new team always starts a new member list
-        }
-        int athlete_id = 0;
-        Brenvik::read_int(statement, 0, &athlete_id);
-        if (new_team || athlete_id != last_athlete_id)
-        {
-            last_athlete_id = athlete_id;
-            auto& list = details.teams.empty() ? details.athletes : details.teams.back().members;
-            list.push_back(Brenvik::read_result_athlete(statement));
-        }
-        Loop_result loop = Brenvik::read_result_loop(statement);
-        Brenvik::set_shooting_figures(competition_id, &loop);
-        current_row(details).loops.push_back(std::move(loop));
-    }
-}
-
 int first_loop_number(const Athlete_result& member)
 {
     return member.loops.empty() ? 0 : member.loops.front().number;
@@ -85,12 +47,43 @@ void complete_team(int competition_id, Team_result& team)
     Brenvik::add_shooting_totals(competition_id, team.loops, &team.totals);
 }
 
+} // namespace
+
+namespace Brenvik
+{
+
+void Result_rows::add(Kovra::SQLite::Statement& statement, int competition_id)
+{
+    bool new_team = false;
+    const boost::optional<int> team_id = read_result_team_id(statement);
+    if (team_id && team_id != last_team_id)
+    {
+        last_team_id = *team_id;
+        details->teams.push_back(read_result_team(statement));
+        new_team = true; // a new team always starts a new member list
+    }
+    int athlete_id = 0;
+    read_int(statement, 0, &athlete_id);
+    if (new_team || athlete_id != last_athlete_id)
+    {
+        last_athlete_id = athlete_id;
+        auto& list = details->teams.empty() ? details->athletes : details->teams.back().members;
+        list.push_back(read_result_athlete(statement));
+    }
+    Loop_result loop = read_result_loop(statement);
+    set_shooting_figures(competition_id, &loop);
+    // The loop belongs to the athlete or member just read.
+    Athlete_result& row =
+        details->teams.empty() ? details->athletes.back() : details->teams.back().members.back();
+    row.loops.push_back(std::move(loop));
+}
+
 void complete_details(int competition_id, Race_details& details)
 {
     for (auto& team : details.teams)
         complete_team(competition_id, team);
     for (auto& athlete : details.athletes)
-        Brenvik::add_shooting_totals(competition_id, athlete.loops, &athlete.totals);
+        add_shooting_totals(competition_id, athlete.loops, &athlete.totals);
 
     std::size_t loop_count = 0;
     if (!details.teams.empty())
@@ -103,7 +96,7 @@ void complete_details(int competition_id, Race_details& details)
     details.has_start_time_gap = has_start_time_gap(competition_id);
 }
 
-} // namespace
+} // namespace Brenvik
 
 const Loop_result* find_loop(const std::vector<Loop_result>& loops, int number)
 {
@@ -127,6 +120,10 @@ void get_race_details_impl(Kovra::SQLite::Database& database, int race_id, Race_
     Kovra::SQLite::Statement competition(database, Brenvik::Result_sql::race_competition);
     Kovra::SQLite::Statement results(database, Brenvik::Result_sql::race_results);
     const int competition_id = Brenvik::read_competition_id(competition, race_id);
-    read_result_rows(results, race_id, competition_id, *details);
-    complete_details(competition_id, *details);
+    Kovra::SQLite::Step step(results);
+    Kovra::SQLite::bind_value(results, 1, race_id);
+    Brenvik::Result_rows rows(*details);
+    while (step())
+        rows.add(results, competition_id);
+    Brenvik::complete_details(competition_id, *details);
 }

@@ -34,4 +34,26 @@ bool is_shooting_loop(int competition_id, int number);
 // misses empties all five shooting totals.
 void add_shooting_totals(int competition_id, const std::vector<Loop_result>& loops, Result_totals* totals);
 
+// Reads the rows of one race's results statement (ordered by team, athlete and loop number) into a
+// Race_details, as get_race_details_impl does: a new team or athlete starts a new row, every row
+// brings one loop with its shooting figures.
+class Result_rows
+{
+public:
+    explicit Result_rows(Race_details& details) : details(&details) {}
+
+    // Adds the statement's current row.
+    void add(Kovra::SQLite::Statement& statement, int competition_id);
+
+private:
+    Race_details* details;
+    // Empty before the first row, so that any stored id (also -1) starts a new row.
+    boost::optional<int> last_team_id;
+    boost::optional<int> last_athlete_id;
+};
+
+// After the last row: the shooting totals of every row, the team loops and their totals, the
+// shooting positions and the start-time gap flag.
+void complete_details(int competition_id, Race_details& details);
+
 } // namespace Brenvik

@@ -111,3 +111,11 @@ BRENVIKLIB_API Loop_result* find_loop(std::vector<Loop_result>& loops, int numbe
 // in the record, without totals, positions or flag.
 BRENVIKLIB_API void get_race_details_impl(Kovra::SQLite::Database& database, int race_id,
                                           Race_details* details);
+
+// Appends to `*details` one record for each id of `race_ids`, in their order (an id given twice gets
+// two equal records), each equal to what get_race_details_impl gives for that race; reads all the
+// races with one results statement. Throws Kovra::SQLite::Error on a database failure; nothing is
+// appended then.
+BRENVIKLIB_API void get_races_details_impl(Kovra::SQLite::Database& database,
+                                           const std::vector<int>& race_ids,
+                                           std::vector<Race_details>* details);

@@ -2,7 +2,6 @@
 
 #include "View/Base/Value_formatters.h"
 
-#include <BrenvikLib/Race_analysis.h>
 #include <BrenvikLib/Scoring_rules.h>
 
 Compare_cell_texts compare_cell_texts(const Compare_cell& cell)
@@ -17,71 +16,34 @@ Compare_cell_texts compare_cell_texts(const Compare_cell& cell)
     return texts;
 }
 
-void fill_compare_cell(Compare_cell& cell, const Athlete_result& result, bool team_race)
+void fill_compare_cell(Compare_cell& cell, const Athlete_race_figures& figures, bool team_race)
 {
-    cell.race_rank = result.rank;
-    cell.misses = result.totals.misses;
-    cell.penalty_loops = result.totals.penalty_loops;
-    cell.extra_rounds = result.totals.extra_rounds;
-    if (result.totals.course_rank)
-        cell.speed_rank = result.totals.course_rank->first;
-    cell.cumulative_time = team_race ? result.totals.loop_time : result.finish_time;
-    cell.shooting_time = result.totals.shooting_time;
-    cell.course_time = result.totals.course_time;
+    cell.race_rank = figures.rank;
+    cell.misses = figures.totals.misses;
+    cell.penalty_loops = figures.totals.penalty_loops;
+    cell.extra_rounds = figures.totals.extra_rounds;
+    if (figures.totals.course_rank)
+        cell.speed_rank = figures.totals.course_rank->first;
+    cell.cumulative_time = team_race ? figures.totals.loop_time : figures.finish_time;
+    cell.shooting_time = figures.totals.shooting_time;
+    cell.course_time = figures.totals.course_time;
 }
-
-namespace
-{
-
-// The result rows that may belong to an athlete: every team member when the race has teams, else
-// every athlete row.
-std::vector<const Athlete_result*> candidate_rows(const Race_details& details)
-{
-    std::vector<const Athlete_result*> rows;
-    if (!details.teams.empty())
-    {
-        for (const Team_result& team : details.teams)
-            for (const Athlete_result& member : team.members)
-                rows.push_back(&member);
-    }
-    else
-    {
-        for (const Athlete_result& athlete : details.athletes)
-            rows.push_back(&athlete);
-    }
-    return rows;
-}
-
-bool has_result(const Race_details& details, const std::vector<Person>& athletes)
-{
-    for (const Athlete_result* row : candidate_rows(details))
-        for (const Person& athlete : athletes)
-            if (row->person.id == athlete.id)
-                return true;
-    return false;
-}
-
-} // namespace
 
 Compare_cells compute_compare_cells(Kovra::SQLite::Database& database, const std::vector<Race>& races,
                                     const std::vector<Person>& athletes)
 {
     Compare_cells cells(races.size(), std::vector<Compare_cell>(athletes.size()));
-    for (std::size_t j = 0; j < races.size(); ++j)
-    {
-        const Race& race = races[j];
-        Race_details details;
-        get_race_details_impl(database, race.id, &details);
-        if (!has_result(details, athletes))
-            continue;
-        // The analysis completes the rows in place, so it runs before any row is read.
-        get_race_analysis_impl(database, race.id, &details);
-        const bool team_race = is_team(race.competition.id);
-        const std::vector<const Athlete_result*> rows = candidate_rows(details);
-        for (std::size_t i = 0; i < athletes.size(); ++i)
-            for (const Athlete_result* row : rows)
-                if (row->person.id == athletes[i].id)
-                    fill_compare_cell(cells[j][i], *row, team_race);
-    }
+    std::vector<int> race_ids;
+    for (const Race& race : races)
+        race_ids.push_back(race.id);
+    std::vector<int> athlete_ids;
+    for (const Person& athlete : athletes)
+        athlete_ids.push_back(athlete.id);
+    std::vector<Athlete_race_figures> figures;
+    get_athlete_race_figures_impl(database, race_ids, athlete_ids, &figures);
+    // The figures come by race, athlete and row: a later row of an athlete overwrites an earlier one.
+    for (const Athlete_race_figures& figure : figures)
+        fill_compare_cell(cells[figure.race_index][figure.athlete_index], figure,
+                          is_team(races[figure.race_index].competition.id));
     return cells;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <BrenvikLib/Race_details.h>
+#include <BrenvikLib/Athlete_race_figures.h>
 #include <BrenvikLib/Record_types.h>
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
@@ -46,11 +46,12 @@ struct Compare_cell_texts
 
 Compare_cell_texts compare_cell_texts(const Compare_cell& cell);
 
-// Copies the figures of an analysed result row into the cell. A speed rank is kept when the result
-// has no course-time rank.
-void fill_compare_cell(Compare_cell& cell, const Athlete_result& result, bool team_race);
+// Copies an athlete's figures in a race into the cell. A speed rank is kept when the figures have no
+// course-time rank.
+void fill_compare_cell(Compare_cell& cell, const Athlete_race_figures& figures, bool team_race);
 
-// The cells of every race and athlete. Each race reads its details once and runs the analysis at most
-// once, only when one of the athletes has a result in it. Kovra::SQLite::Error passes.
+// The cells of every race and athlete, from the figures that the race details and the race analysis
+// give the athletes' rows; all races are read together, and races without any of the athletes' rows
+// cost next to nothing. Kovra::SQLite::Error passes.
 Compare_cells compute_compare_cells(Kovra::SQLite::Database& database, const std::vector<Race>& races,
                                     const std::vector<Person>& athletes);

@@ -1,0 +1,198 @@
+#include "Race_field.h"
+
+#include "Race_details_rows.h"
+#include "Result_sql.h"
+
+#include <Kovra/SQLite/SQLite.h>
+
+#include <algorithm>
+
+namespace Brenvik
+{
+
+namespace
+{
+
+std::unordered_set<int> read_ids(Kovra::SQLite::Database& database, const char* sql)
+{
+    Kovra::SQLite::Statement statement(database, sql);
+    std::unordered_set<int> ids;
+    Kovra::SQLite::Step step(statement);
+    while (step())
+    {
+        int id = 0;
+        read_int(statement, 0, &id);
+        ids.insert(id);
+    }
+    return ids;
+}
+
+// Columns of the course times statement.
+enum Column
+{
+    race_id,
+    entry_id,
+    athlete_id,
+    nation_id,
+    team_id,
+    loop_number,
+    course_time
+};
+
+// An entry while its loops are read; entries that are not listed are kept only to skip their loops.
+struct Read_entry
+{
+    Field_entry entry;
+    bool listed = false;
+    bool course_missing = false;
+};
+
+Read_entry read_entry(Kovra::SQLite::Statement& statement, const Listed_ids& listed)
+{
+    Read_entry read;
+    int nation = 0;
+    boost::optional<int> team;
+    read_int(statement, entry_id, &read.entry.entry_id);
+    read_int(statement, athlete_id, &read.entry.athlete_id);
+    read_int(statement, nation_id, &nation);
+    Kovra::SQLite::read_value(statement, team_id, &team);
+    read.listed = listed.is_listed(read.entry.athlete_id, nation);
+    read.entry.team_id = listed.team(team);
+    read.entry.leg = -1;
+    read.entry.course_total = boost::posix_time::time_duration(0, 0, 0);
+    return read;
+}
+
+// A loop row: the first loop of a team member sets its leg, a missing course time empties the total.
+void add_loop(Kovra::SQLite::Statement& statement, Read_entry& read)
+{
+    Field_entry& entry = read.entry;
+    if (entry.in_team())
+    {
+        int number = 0;
+        read_int(statement, loop_number, &number);
+        if (entry.leg < 0 || number < entry.leg)
+            entry.leg = number;
+    }
+    Optional_time time;
+    Kovra::SQLite::read_value(statement, course_time, &time);
+    if (read.course_missing)
+        return;
+    if (time)
+        *entry.course_total += *time;
+    else
+    {
+        read.course_missing = true;
+        entry.course_total.reset();
+    }
+}
+
+} // namespace
+
+Listed_ids::Listed_ids(Kovra::SQLite::Database& database)
+    : athletes(read_ids(database, Result_sql::listed_athletes)),
+      nations(read_ids(database, Result_sql::nation_ids)), teams(read_ids(database, Result_sql::team_ids))
+{
+}
+
+bool Listed_ids::is_listed(int athlete_id, int nation_id) const
+{
+    return athletes.count(athlete_id) != 0 && nations.count(nation_id) != 0;
+}
+
+boost::optional<int> Listed_ids::team(const boost::optional<int>& team_id) const
+{
+    if (team_id && teams.count(*team_id) != 0)
+        return team_id;
+    return boost::none;
+}
+
+std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
+                                           const std::vector<int>& race_ids, const Listed_ids& listed)
+{
+    if (race_ids.empty())
+        return {};
+    std::unordered_map<int, std::vector<Read_entry>> races;
+    // Where each entry is: its race's list and its place in it. The loops of one entry usually come
+    // together, so the entry is looked up only when the entry id changes.
+    std::unordered_map<int, std::pair<std::vector<Read_entry>*, std::size_t>> entries;
+    Kovra::SQLite::Statement statement(database, Result_sql::races_course_times(race_ids));
+    Kovra::SQLite::Step step(statement);
+    Read_entry* current = nullptr;
+    while (step())
+    {
+        int id = 0;
+        read_int(statement, entry_id, &id);
+        if (!current || current->entry.entry_id != id)
+        {
+            const auto found = entries.find(id);
+            if (found == entries.end())
+            {
+                int race = 0;
+                read_int(statement, race_id, &race);
+                std::vector<Read_entry>& list = races[race];
+                list.push_back(read_entry(statement, listed));
+                entries.emplace(id, std::make_pair(&list, list.size() - 1));
+                current = &list.back();
+            }
+            else
+                current = &(*found->second.first)[found->second.second];
+        }
+        add_loop(statement, *current);
+    }
+
+    std::unordered_map<int, Field> fields;
+    for (const auto& race : races)
+    {
+        Field& field = fields[race.first];
+        for (const Read_entry& read : race.second)
+            if (read.listed)
+                field.push_back(read.entry);
+    }
+    return fields;
+}
+
+bool has_teams(const Field& field)
+{
+    return std::any_of(field.begin(), field.end(), [](const Field_entry& entry) { return entry.in_team(); });
+}
+
+bool has_repeated_athlete(Field field)
+{
+    std::sort(field.begin(), field.end(),
+              [](const Field_entry& a, const Field_entry& b) { return a.athlete_id < b.athlete_id; });
+    return std::adjacent_find(field.begin(), field.end(),
+                              [](const Field_entry& a, const Field_entry& b)
+                              { return a.athlete_id == b.athlete_id; }) != field.end();
+}
+
+bool same_ranking(const Field_entry& entry, const Field_entry& other, bool teams)
+{
+    return other.in_team() == teams && (!teams || other.leg == entry.leg);
+}
+
+Course_rank course_rank(const Field& field, const Field_entry& entry)
+{
+    Course_rank result;
+    if (!entry.course_total)
+        return result;
+    const bool teams = has_teams(field);
+    int smaller = 0;
+    boost::posix_time::time_duration best = *entry.course_total;
+    for (const Field_entry& other : field)
+    {
+        if (other.entry_id == entry.entry_id || !other.course_total || !same_ranking(entry, other, teams))
+            continue;
+        if (*other.course_total < *entry.course_total)
+        {
+            ++smaller;
+            best = std::min(best, *other.course_total);
+        }
+        else if (*other.course_total == *entry.course_total)
+            result.tied = true;
+    }
+    result.rank = std::make_pair(smaller + 1, *entry.course_total - best);
+    return result;
+}
+
+} // namespace Brenvik

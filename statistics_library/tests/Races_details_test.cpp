@@ -1,0 +1,74 @@
+#include "Details_dump.h"
+#include "Mixed_results_fixture.h"
+
+#include <BrenvikLib/Race_details.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Races_case
+{
+    const char* name;
+    std::vector<int> (*races)(const Mixed_results_fixture&);
+};
+
+void PrintTo(const Races_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Races_details : public testing::TestWithParam<Races_case>
+{
+protected:
+    static void SetUpTestSuite() { fixture = new Mixed_results_fixture; }
+    static void TearDownTestSuite()
+    {
+        delete fixture;
+        fixture = nullptr;
+    }
+
+    static Mixed_results_fixture* fixture;
+};
+
+Mixed_results_fixture* Races_details::fixture = nullptr;
+
+TEST_P(Races_details, EachRecordIsTheOneRaceDetails)
+{
+    const std::vector<int> races = GetParam().races(*fixture);
+    std::vector<Race_details> details(1); // appended to, not replaced
+    get_races_details_impl(fixture->db.database(), races, &details);
+
+    ASSERT_EQ(details.size(), races.size() + 1);
+    EXPECT_EQ(Details_dump::dump(details[0]), Details_dump::dump(Race_details()));
+    for (std::size_t i = 0; i < races.size(); ++i)
+    {
+        Race_details one;
+        get_race_details_impl(fixture->db.database(), races[i], &one);
+        EXPECT_EQ(Details_dump::dump(details[i + 1]), Details_dump::dump(one)) << "race " << races[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Races_details,
+    testing::Values(
+        Races_case{"every_race", [](const Mixed_results_fixture& f) { return f.all_races(); }},
+        Races_case{"relays_before_individual_races",
+                   [](const Mixed_results_fixture& f) {
+                       return std::vector<int>{f.relay_races[1], f.partly_team_race, f.relay_races[0],
+                                               f.individual_races[2]};
+                   }},
+        Races_case{
+            "a_race_asked_twice",
+            [](const Mixed_results_fixture& f) {
+                return std::vector<int>{f.individual_races[0], f.relay_races[0], f.individual_races[0]};
+            }},
+        Races_case{"races_without_results",
+                   [](const Mixed_results_fixture& f) {
+                       return std::vector<int>{f.empty_race, 4711, f.orphan_race};
+                   }},
+        Races_case{"none", [](const Mixed_results_fixture&) { return std::vector<int>(); }}),
+    [](const testing::TestParamInfo<Races_case>& info) { return info.param.name; });
+
+} // namespace
