@@ -28,7 +28,7 @@ QString Proxy_password::value() const
     known = legacy.value_or(QString());
     try
     {
-        if (const std::optional<QString> stored = store->lookup(key))
+        if (const boost::optional<QString> stored = store->lookup(key))
             known = *stored;
     }
     catch (const Platform::Credential_store_error& error)
@@ -53,7 +53,7 @@ void Proxy_password::save(QDomElement update)
     {
         if (changed)
             write(*known);
-        else if (const std::optional<QString> stored = store->lookup(key))
+        else if (const boost::optional<QString> stored = store->lookup(key))
             known = *stored;
         else
             write(*legacy);

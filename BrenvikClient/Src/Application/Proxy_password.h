@@ -6,7 +6,7 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
+#include <boost/optional.hpp>
 
 // The update proxy's password. It lives in the user's credential store, never in the options
 // file; an options file of an earlier version may still carry it as the ProxyPassword attribute
@@ -41,7 +41,7 @@ private:
     void write(const QString& value);
 
     std::unique_ptr<Platform::Credential_store> store;
-    mutable std::optional<QString> known; // empty until looked up or set
-    std::optional<QString> legacy;        // the legacy attribute of the file read
+    mutable boost::optional<QString> known; // empty until looked up or set
+    boost::optional<QString> legacy;        // the legacy attribute of the file read
     bool changed = false;                 // set, but not yet accepted by the store
 };

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <boost/optional.hpp>
 #include <stdexcept>
 
 namespace Platform
@@ -23,7 +23,7 @@ public:
 
     // The secret stored under key, or an empty optional when there is none.
     // Throws Credential_store_error when the store cannot be reached.
-    virtual std::optional<QString> lookup(const QString& key) = 0;
+    virtual boost::optional<QString> lookup(const QString& key) = 0;
 
     // Stores secret under key, replacing an earlier one; label is shown to the user by the
     // store's own tools. Throws Credential_store_error.

@@ -3,12 +3,12 @@
 namespace Platform
 {
 
-std::optional<QString> Memory_credential_store::lookup(const QString& key)
+boost::optional<QString> Memory_credential_store::lookup(const QString& key)
 {
     touch();
     const auto found = entries.find(key);
     if (found == entries.end())
-        return std::nullopt;
+        return boost::none;
     return found->second;
 }
 

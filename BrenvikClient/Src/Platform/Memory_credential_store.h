@@ -12,7 +12,7 @@ namespace Platform
 class Memory_credential_store : public Credential_store
 {
 public:
-    std::optional<QString> lookup(const QString& key) override;
+    boost::optional<QString> lookup(const QString& key) override;
     void store(const QString& key, const QString& label, const QString& secret) override;
     void remove(const QString& key) override;
 

@@ -46,7 +46,7 @@ void check(GError* error, const char* operation)
 
 } // namespace
 
-std::optional<QString> Secret_service_store::lookup(const QString& key)
+boost::optional<QString> Secret_service_store::lookup(const QString& key)
 {
     const QByteArray name = key.toUtf8();
     GError* error = nullptr;
@@ -54,7 +54,7 @@ std::optional<QString> Secret_service_store::lookup(const QString& key)
         secret_password_lookup_sync(schema(), nullptr, &error, "key", name.constData(), nullptr));
     check(error, "lookup");
     if (!secret)
-        return std::nullopt;
+        return boost::none;
     return QString::fromUtf8(secret.get());
 }
 

@@ -3,7 +3,7 @@
 #include "Platform/Spreadsheet/Constants.h"
 
 #include <array>
-#include <optional>
+#include <boost/optional.hpp>
 #include <string>
 
 namespace Spreadsheet
@@ -30,11 +30,11 @@ struct Cell_record
     // Indexed by edge: left, top, bottom, right.
     using Borders = std::array<Line_style, 4>;
 
-    std::optional<std::wstring> text; // written literally, never as a formula
+    boost::optional<std::wstring> text; // written literally, never as a formula
     std::wstring number_format;       // empty: the application's general format
     Borders borders{Line_style::none, Line_style::none, Line_style::none, Line_style::none};
     Horizontal_alignment horizontal_alignment = Horizontal_alignment::general;
-    std::optional<unsigned long> interior_color; // blue-green-red as the automation takes it
+    boost::optional<unsigned long> interior_color; // blue-green-red as the automation takes it
 
     Line_style border(Border_index index) const;
 };

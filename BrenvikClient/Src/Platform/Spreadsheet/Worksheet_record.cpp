@@ -122,10 +122,10 @@ void Worksheet_record::auto_fit_columns()
     }
 }
 
-std::optional<Cell_area> Worksheet_record::used_area() const
+boost::optional<Cell_area> Worksheet_record::used_area() const
 {
     if (cells_.empty())
-        return std::nullopt;
+        return boost::none;
     const auto& first = cells_.begin()->first;
     Cell_area area{first.first, first.second, first.first, first.second};
     for (const auto& entry : cells_)

@@ -3,7 +3,7 @@
 #include "Platform/Spreadsheet/Cell_record.h"
 
 #include <map>
-#include <optional>
+#include <boost/optional.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,7 +55,7 @@ public:
     const std::map<int, double>& column_widths() const { return widths_; }
 
     // The smallest area holding every touched cell; empty for an untouched sheet.
-    std::optional<Cell_area> used_area() const;
+    boost::optional<Cell_area> used_area() const;
 
 private:
     std::wstring name_;

@@ -2,6 +2,8 @@
 #include "Platform/Spreadsheet/Excel_application.h"
 #include "Platform/Spreadsheet/Worksheet_record.h"
 
+#include <Brenvik/Testing/Optional_printer.h>
+
 #include <gtest/gtest.h>
 
 #include <string>

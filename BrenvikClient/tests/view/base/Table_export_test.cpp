@@ -6,6 +6,7 @@
 #include "View/Cells/Cell_items.h"
 
 #include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Optional_printer.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
 #include <QDir>
