@@ -1,10 +1,12 @@
 #include "Walk_fixture.h"
 
 #include "view/form/form_overview/Form_overview.h"
+#include "view/form/form_race_analysis/Form_race_analysis.h"
 #include "view/form/form_race_details/Form_race_details.h"
 #include "view/form/form_races/Form_races.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTest>
 
 namespace
@@ -12,7 +14,7 @@ namespace
 
 using Browsing = Walk_fixture;
 
-TEST_F(Browsing, WorldCupRacesToARelayAndACardThenBackAndForward)
+TEST_F(Browsing, WorldCupRacesToARelayACardItsAnalysisAndChartThenBackAndForward)
 {
     start();
     Form_races* list = walk->open_world_cup_races();
@@ -20,16 +22,25 @@ TEST_F(Browsing, WorldCupRacesToARelayAndACardThenBackAndForward)
     Form_race_details* relay = walk->open_first_relay(*list);
     ASSERT_NE(relay, nullptr);
     EXPECT_FALSE(walk->show_card_of_member(*relay).isEmpty());
+    Form_race_analysis* analysis = walk->open_race_analysis(*relay);
+    ASSERT_NE(analysis, nullptr);
+    const QStringList charts = walk->chart_race_analysis(*analysis);
+    EXPECT_EQ(charts.size(), 2);
+    const QString charts_folder = QString::fromStdString((program->user_dir() / "Charts").string());
+    for (const QString& chart : charts)
+        EXPECT_EQ(QFileInfo(chart).absolutePath(), charts_folder);
 
+    walk->go_back_to(relay);
     walk->go_back_to(list);
     EXPECT_FALSE(window().action_back->isEnabled());
     walk->go_forward_to(relay);
+    walk->go_forward_to(analysis);
     EXPECT_FALSE(window().action_forward->isEnabled());
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     QTest::keyClick(&window(), Qt::Key_Backspace);
-    EXPECT_EQ(walk->shown_page(), list);
-    EXPECT_EQ(window().page_count(), 2);
+    EXPECT_EQ(walk->shown_page(), relay);
+    EXPECT_EQ(window().page_count(), 3);
 }
 
 TEST_F(Browsing, OverviewEventsNationsAthletesAndTheLeadersCompared)

@@ -2,6 +2,7 @@
 
 #include "view/form/form_compare_athletes/Form_compare_athletes.h"
 #include "view/form/form_overview/Form_overview.h"
+#include "view/form/form_race_analysis/Form_race_analysis.h"
 #include "view/form/form_race_details/Form_race_details.h"
 #include "view/form/form_races/Form_races.h"
 
@@ -65,6 +66,9 @@ TEST_F(Models, OfThePagesAndDialogsPassTheModelTester)
     Form_race_details* relay = walk->open_first_relay(*list);
     ASSERT_NE(relay, nullptr);
     walk->show_card_of_member(*relay);
+    Form_race_analysis* analysis = walk->open_race_analysis(*relay);
+    ASSERT_NE(analysis, nullptr);
+    walk->chart_race_analysis(*analysis);
     Form_overview* overview = walk->open_latest_world_cup_overview();
     ASSERT_NE(overview, nullptr);
     walk->show_every_overview_table(*overview);

@@ -9,6 +9,7 @@
 
 #include "view/form/form_main/Form_main.h"
 #include "view/form/form_overview/Form_overview.h"
+#include "view/form/form_race_analysis/Form_race_analysis.h"
 #include "view/form/form_race_details/Form_race_details.h"
 #include "view/form/form_races/Form_races.h"
 
@@ -72,6 +73,9 @@ TEST(Screenshots, OfEveryPageAndDialog)
     ASSERT_NE(list, nullptr);
     Form_race_details* relay = walk.open_first_relay(*list);
     ASSERT_NE(relay, nullptr);
+    Form_race_analysis* analysis = walk.open_race_analysis(*relay);
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(walk.chart_race_analysis(*analysis).size(), 2);
 
     Form_overview* overview = walk.open_latest_world_cup_overview();
     ASSERT_NE(overview, nullptr);

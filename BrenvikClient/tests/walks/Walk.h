@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <BrenvikLib/Record_types.h>
 
@@ -25,6 +26,7 @@
 class Form_compare_athletes;
 class Form_main;
 class Form_overview;
+class Form_race_analysis;
 class Form_race_details;
 class Form_races;
 
@@ -56,6 +58,15 @@ public:
     // Triggers a page's Athlete Details action, checks the card's names, flag and photo and closes
     // it; returns the family name the card showed. The history does not change.
     QString show_athlete_card(QAction& details);
+    // Race Analysis of a race details page: the analysis page of its race, whose loop actions are
+    // Loop 1 .. Loop n, Total (checked: the total columns) and All; each loop chosen shows only its
+    // columns and All every loop's, and Total is chosen again at the end.
+    Form_race_analysis* open_race_analysis(Form_race_details& details);
+    // Chart of an analysis page, with the desktop replaced: in the modal chart dialog checks the
+    // first three rows (three curves and their legend), saves the chart and answers No to showing
+    // it, switches the chart type, saves again and answers Yes, which shows that file. Returns the
+    // files saved, each a PNG image with the legend on it.
+    QStringList chart_race_analysis(Form_race_analysis& page);
     // Back and Forward of the main window; expects the page to change to the one given.
     void go_back_to(QWidget* page);
     void go_forward_to(QWidget* page);

@@ -4,8 +4,8 @@
 // shooting times, the desktop replaced by a recorder.
 
 #include "Details_fixture.h"
+#include "Recording_desktop.h"
 
-#include "Platform/Desktop_shell.h"
 #include "View/Chart/PlotCurve.h"
 #include "view/form/form_race_analysis_chart/Form_race_analysis_chart.h"
 
@@ -17,16 +17,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class Recording_desktop : public Platform::Desktop_shell
-{
-public:
-    void open_folder(const boost::filesystem::path& folder) override { opened.push_back(folder); }
-    void show_file(const boost::filesystem::path& file) override { shown.push_back(file); }
-
-    std::vector<boost::filesystem::path> opened;
-    std::vector<boost::filesystem::path> shown;
-};
 
 class Chart_dialog_fixture : public Details_fixture
 {
@@ -50,15 +40,9 @@ protected:
         slash_race_id = add_lap_race(program.database.add_event(event), {{"India", 1, {90, 91, 92}}});
     }
 
-    void SetUp() override
-    {
-        Details_fixture::SetUp();
-        previous_desktop = Platform::set_desktop_shell(&desktop);
-    }
     void TearDown() override
     {
         dialog.reset();
-        Platform::set_desktop_shell(previous_desktop);
         Details_fixture::TearDown();
     }
 
@@ -168,6 +152,4 @@ private:
         }
         return race_id;
     }
-
-    Platform::Desktop_shell* previous_desktop = nullptr;
 };
