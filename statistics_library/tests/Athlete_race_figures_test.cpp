@@ -94,7 +94,7 @@ protected:
 
 Mixed_results_fixture* Athlete_race_figures_selection::fixture = nullptr;
 
-TEST_P(Athlete_race_figures_selection, AreWhatTheRaceAnalysisGivesTheirRows)
+TEST_P(Athlete_race_figures_selection, are_what_the_race_analysis_gives_their_rows)
 {
     const std::vector<int> races = GetParam().races(*fixture);
     const std::vector<int> athletes = GetParam().athletes(*fixture);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without the unique index, one athlete may have two entries in a race: in two teams, or twice without
 // a team, when the details join the two into one row.
-TEST(AthleteRaceFigures, AnAthleteEnteredTwiceIsTakenAsTheDetailsTakeHim)
+TEST(Athlete_race_figures, an_athlete_entered_twice_is_taken_as_the_details_take_him)
 {
     using namespace Result_cases;
     Fixture_database db;
@@ -168,7 +168,7 @@ TEST(AthleteRaceFigures, AnAthleteEnteredTwiceIsTakenAsTheDetailsTakeHim)
 
 // The analysis ranks as many loops as the race's first row has: here two, so that the shooting time
 // of loop 2, not of loop 3, orders the two athletes whose course and loop totals are equal.
-TEST(AthleteRaceFigures, TiedTotalsAreOrderedByTheLoopsTheFirstRowHas)
+TEST(Athlete_race_figures, tied_totals_are_ordered_by_the_loops_the_first_row_has)
 {
     using namespace Result_cases;
     Fixture_database db;
@@ -190,7 +190,7 @@ TEST(AthleteRaceFigures, TiedTotalsAreOrderedByTheLoopsTheFirstRowHas)
 }
 
 // An entry whose team row is gone is no member of a team, and so not ranked in a relay.
-TEST(AthleteRaceFigures, AnEntryWhoseTeamIsGoneIsNoMember)
+TEST(Athlete_race_figures, an_entry_whose_team_is_gone_is_no_member)
 {
     using namespace Result_cases;
     Fixture_database db;

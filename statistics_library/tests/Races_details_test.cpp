@@ -34,7 +34,7 @@ protected:
 
 Mixed_results_fixture* Races_details::fixture = nullptr;
 
-TEST_P(Races_details, EachRecordIsTheOneRaceDetails)
+TEST_P(Races_details, each_record_is_the_one_race_details)
 {
     const std::vector<int> races = GetParam().races(*fixture);
     std::vector<Race_details> details(1); // appended to, not replaced

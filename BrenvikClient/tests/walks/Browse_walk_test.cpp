@@ -14,7 +14,7 @@ namespace
 
 using Browsing = Walk_fixture;
 
-TEST_F(Browsing, WorldCupRacesToARelayACardItsAnalysisAndChartThenBackAndForward)
+TEST_F(Browsing, world_cup_races_to_a_relay_a_card_its_analysis_and_chart_then_back_and_forward)
 {
     start();
     Form_races* list = walk->open_world_cup_races();
@@ -43,7 +43,7 @@ TEST_F(Browsing, WorldCupRacesToARelayACardItsAnalysisAndChartThenBackAndForward
     EXPECT_EQ(window().page_count(), 3);
 }
 
-TEST_F(Browsing, OverviewEventsNationsAthletesAndTheLeadersCompared)
+TEST_F(Browsing, overview_events_nations_athletes_and_the_leaders_compared)
 {
     start();
     Form_overview* overview = walk->open_latest_world_cup_overview();
@@ -69,7 +69,7 @@ TEST_F(Browsing, OverviewEventsNationsAthletesAndTheLeadersCompared)
     EXPECT_EQ(window().page_count(), 2);
 }
 
-TEST_F(Browsing, AboutAndHelp)
+TEST_F(Browsing, about_and_help)
 {
     start();
     walk->show_about();

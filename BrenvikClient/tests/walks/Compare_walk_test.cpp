@@ -32,7 +32,7 @@ struct Workbook_folder
 
 using Comparing = Walk_fixture;
 
-TEST_F(Comparing, ThreeAthletesAndTheirExportedWorkbook)
+TEST_F(Comparing, three_athletes_and_their_exported_workbook)
 {
     start();
     Form_compare_athletes* page = walk->compare_first_three_men_of(QStringLiteral("NOR"));

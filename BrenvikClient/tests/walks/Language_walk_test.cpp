@@ -20,7 +20,7 @@ using Languages = Walk_fixture;
 
 // Russian: the toolbar, the database names of a page and the athletes' names are translated;
 // English again: none is.
-TEST_F(Languages, RussianAndBackToEnglish)
+TEST_F(Languages, russian_and_back_to_english)
 {
     start();
     walk->choose_language(QStringLiteral("Russian"));

@@ -58,7 +58,7 @@ protected:
 };
 
 // The models of the pages and dialogs that the walks pass, each under a model tester.
-TEST_F(Models, OfThePagesAndDialogsPassTheModelTester)
+TEST_F(Models, of_the_pages_and_dialogs_pass_the_model_tester)
 {
     start_with_testers();
     Form_races* list = walk->open_world_cup_races();

@@ -53,7 +53,7 @@ private:
 
 const QSize window_size(1280, 800);
 
-TEST(Screenshots, OfEveryPageAndDialog)
+TEST(Screenshots, of_every_page_and_dialog)
 {
     Brenvik::Testing::Message_capture messages;
     QTemporaryDir served;

@@ -36,7 +36,7 @@ using Updating = Walk_fixture;
 
 // The update adds a race and its place's Russian name: the World Cup list shows the race, and in
 // Russian the place's translated name.
-TEST_F(Updating, AddsARaceAndATranslationThatTheRaceListShows)
+TEST_F(Updating, adds_a_race_and_a_translation_that_the_race_list_shows)
 {
     QTemporaryDir served;
     ASSERT_TRUE(served.isValid());
