@@ -38,9 +38,9 @@ void quiet_offscreen_notes()
 
 Bench_program::Bench_program(const fs::path& database, const fs::path& data_dir)
 {
-    if (!folder.isValid())
+    if (!folder_.isValid())
         throw std::runtime_error("No temporary folder for the settings.");
-    const fs::path root = folder.path().toStdString();
+    const fs::path root = folder_.path().toStdString();
     const fs::path user_dir = root / "user" / "Brenvik";
     fs::create_directories(user_dir);
     if (fs::is_regular_file(data_dir / "Nations.xml"))
@@ -48,21 +48,21 @@ Bench_program::Bench_program(const fs::path& database, const fs::path& data_dir)
     else
         fs::ofstream(user_dir / "Nations.xml") << "<Nations/>";
 
-    settings = std::make_unique<Settings>(root / "bin", root / "user",
-                                          std::make_unique<Platform::Memory_credential_store>());
-    resources = std::make_unique<Resources>(data_dir, user_dir);
-    data_source = std::make_unique<Data_source>(database);
+    settings_ = std::make_unique<Settings>(root / "bin", root / "user",
+                                           std::make_unique<Platform::Memory_credential_store>());
+    resources_ = std::make_unique<Resources>(data_dir, user_dir);
+    data_source_ = std::make_unique<Data_source>(database);
     Application* application = Application::instance();
-    loader = std::make_unique<Translation_loader>(data_dir / "Localization", &application->translations,
-                                                  &application->athlete_name_translations);
-    provider.settings = settings.get();
-    provider.resources = resources.get();
-    provider.data_source = data_source.get();
-    provider.translation_loader = loader.get();
+    loader_ = std::make_unique<Translation_loader>(data_dir / "Localization", &application->translations,
+                                                   &application->athlete_name_translations);
+    provider_.settings = settings_.get();
+    provider_.resources = resources_.get();
+    provider_.data_source = data_source_.get();
+    provider_.translation_loader = loader_.get();
 }
 
 Bench_program::~Bench_program()
 {
     // The connection closes before the data source goes, as at the program's shutdown.
-    data_source->owned_database.reset();
+    data_source_->owned_database.reset();
 }

@@ -28,16 +28,16 @@ public:
     Bench_program(const Bench_program&) = delete;
     Bench_program& operator=(const Bench_program&) = delete;
 
-    Service_provider* context() { return &provider; }
+    Service_provider* context() { return &provider_; }
 
 private:
-    Compiled_images images;
-    QTemporaryDir folder;
-    std::unique_ptr<Settings> settings;
-    std::unique_ptr<Resources> resources;
-    std::unique_ptr<Data_source> data_source;
-    std::unique_ptr<Translation_loader> loader;
-    Service_provider provider;
+    Compiled_images images_;
+    QTemporaryDir folder_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Data_source> data_source_;
+    std::unique_ptr<Translation_loader> loader_;
+    Service_provider provider_;
 };
 
 // Drops the offscreen platform's notes on what it does not support (window raising, size hints),

@@ -10,9 +10,9 @@ class Idle_host : public Page_host
 public:
     Idle_host()
     {
-        action_back = &back;
-        action_forward = &forward;
-        action_make_screenshot = &screenshot;
+        action_back = &back_;
+        action_forward = &forward_;
+        action_make_screenshot = &screenshot_;
     }
     void open_athlete_races(const boost::optional<Person>&) override {}
     void open_nation_races(const boost::optional<Nation>&) override {}
@@ -23,7 +23,7 @@ public:
     void open_race_analysis(const Race&, const Race_details&) override {}
 
 private:
-    QAction back;
-    QAction forward;
-    QAction screenshot;
+    QAction back_;
+    QAction forward_;
+    QAction screenshot_;
 };

@@ -42,16 +42,16 @@ using Make_page = std::function<std::unique_ptr<QWidget>()>;
 class Walk
 {
 public:
-    Walk(Form_main& window, Service_provider* context) : window(window), context(context)
+    Walk(Form_main& window, Service_provider* context) : window_(window), context_(context)
     {
-        start = process_memory();
+        start_ = process_memory();
         std::printf("%-52s %10s %10s %10s\n", "step", "heap MiB", "RSS MiB", "peak MiB");
         report("main window shown");
     }
 
     void open(const std::string& step, const Make_page& make)
     {
-        window.open_page(make);
+        window_.open_page(make);
         settle();
         report(step);
     }
@@ -59,7 +59,7 @@ public:
     // Shows the other three tables of the shown overview.
     void show_every_table(const std::string& step)
     {
-        auto* page = qobject_cast<Form_overview*>(window.current_page());
+        auto* page = qobject_cast<Form_overview*>(window_.current_page());
         if (!page)
             throw std::runtime_error("no overview is shown");
         for (QAction* toggle : {page->ui.action_women, page->ui.action_nations, page->ui.action_men})
@@ -72,7 +72,7 @@ public:
 
     void trigger(const std::string& step, const char* action, int times = 1)
     {
-        auto* found = window.findChild<QAction*>(action);
+        auto* found = window_.findChild<QAction*>(action);
         if (!found)
             throw std::runtime_error(std::string("the main window has no action ") + action);
         for (int i = 0; i < times; ++i)
@@ -87,14 +87,15 @@ public:
     {
         const Season_statistics_filter filter{season, BrenvikLib::Level_id::world_cup,
                                               BrenvikLib::Age_class_id::senior};
-        return [this, filter] { return std::make_unique<Form_overview>(&window, &window, context, filter); };
+        return [this, filter]
+        { return std::make_unique<Form_overview>(&window_, &window_, context_, filter); };
     }
 
     // Close All Windows. Qt's pixmap cache, which keeps what icons drew (up to 10 MiB by
     // default), is emptied before the figures are read: it is no page's memory.
     void close_all()
     {
-        auto* close = window.findChild<QAction*>("action_close_all_windows");
+        auto* close = window_.findChild<QAction*>("action_close_all_windows");
         if (!close)
             throw std::runtime_error("the main window has no action action_close_all_windows");
         close->trigger();
@@ -103,8 +104,8 @@ public:
         report("all windows closed (pixmap cache emptied)");
     }
 
-    const Process_memory& at_start() const { return start; }
-    const Process_memory& last() const { return latest; }
+    const Process_memory& at_start() const { return start_; }
+    const Process_memory& last() const { return latest_; }
 
 private:
     static void settle()
@@ -115,15 +116,15 @@ private:
 
     void report(const std::string& step)
     {
-        latest = process_memory();
-        std::printf("%-52s %10.1f %10.1f %10.1f   (%d pages)\n", step.c_str(), latest.heap_in_use,
-                    latest.resident, latest.peak_resident, window.page_count());
+        latest_ = process_memory();
+        std::printf("%-52s %10.1f %10.1f %10.1f   (%d pages)\n", step.c_str(), latest_.heap_in_use,
+                    latest_.resident, latest_.peak_resident, window_.page_count());
     }
 
-    Form_main& window;
-    Service_provider* context;
-    Process_memory start;
-    Process_memory latest;
+    Form_main& window_;
+    Service_provider* context_;
+    Process_memory start_;
+    Process_memory latest_;
 };
 
 // The heap that the pages held at most, above the heap at the start of the walk.

@@ -28,9 +28,9 @@ public:
     std::vector<int> ints(const std::string& sql);
 
     // A sum of what was read, so that the reads cannot be optimised away.
-    std::uint64_t checksum() const { return sum; }
+    std::uint64_t checksum() const { return sum_; }
 
 private:
-    sqlite3* handle = nullptr;
-    std::uint64_t sum = 0;
+    sqlite3* handle_ = nullptr;
+    std::uint64_t sum_ = 0;
 };

@@ -58,10 +58,10 @@ public:
     {
         const auto* widget = qobject_cast<const QWidget*>(watched);
         const QWidget* main_window = reinterpret_cast<const QWidget*>(Application::instance()->main_form);
-        if (!seen && event->type() == QEvent::Paint && widget && main_window &&
+        if (!seen_ && event->type() == QEvent::Paint && widget && main_window &&
             widget->window() == main_window)
         {
-            seen = true;
+            seen_ = true;
             // After the paint that is under way, so that the window is drawn whole.
             QTimer::singleShot(0,
                                []
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    bool seen = false;
+    bool seen_ = false;
 };
 
 // What the program's main() does, with the first paint reported.

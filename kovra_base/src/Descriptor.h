@@ -14,36 +14,36 @@ namespace Kovra::Filesystem::Detail
 class Descriptor
 {
 public:
-    explicit Descriptor(int descriptor = -1) noexcept : descriptor(descriptor) {}
+    explicit Descriptor(int descriptor = -1) noexcept : descriptor_(descriptor) {}
     ~Descriptor()
     {
-        if (descriptor >= 0)
-            ::close(descriptor);
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
     }
-    Descriptor(Descriptor&& other) noexcept : descriptor(other.descriptor) { other.descriptor = -1; }
+    Descriptor(Descriptor&& other) noexcept : descriptor_(other.descriptor_) { other.descriptor_ = -1; }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
-    int get() const noexcept { return descriptor; }
+    int get() const noexcept { return descriptor_; }
 
     // Closes the present descriptor and takes another.
     void reset(int other) noexcept
     {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        descriptor = other;
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = other;
     }
 
     // Closes now; returns close's result (0, or -1 with errno set).
     int close() noexcept
     {
-        const int result = ::close(descriptor);
-        descriptor = -1;
+        const int result = ::close(descriptor_);
+        descriptor_ = -1;
         return result;
     }
 
 private:
-    int descriptor;
+    int descriptor_;
 };
 
 [[noreturn]] inline void throw_error(const char* what, const boost::filesystem::path& path, int error)

@@ -32,15 +32,15 @@ void sync_folder(const boost::filesystem::path& folder, const boost::filesystem:
 
 } // namespace
 
-Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mode) : target(target)
+Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mode) : target_(target)
 {
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        name = target.string() + random_suffix();
-        const int created = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        name_ = target.string() + random_suffix();
+        const int created = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (created >= 0)
         {
-            descriptor.reset(created);
+            descriptor_.reset(created);
             return;
         }
         if (errno != EEXIST)
@@ -51,26 +51,26 @@ Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mod
 
 Temporary_file::~Temporary_file()
 {
-    descriptor.reset(-1);
-    if (!renamed)
-        ::unlink(name.c_str());
+    descriptor_.reset(-1);
+    if (!renamed_)
+        ::unlink(name_.c_str());
 }
 
 void Temporary_file::set_mode(mode_t mode)
 {
-    if (::fchmod(descriptor.get(), mode) != 0)
-        throw_error("Cannot set the permissions of file", target, errno);
+    if (::fchmod(descriptor_.get(), mode) != 0)
+        throw_error("Cannot set the permissions of file", target_, errno);
 }
 
 void Temporary_file::write(const char* data, std::size_t size)
 {
     while (size > 0)
     {
-        const ssize_t written = ::write(descriptor.get(), data, size);
+        const ssize_t written = ::write(descriptor_.get(), data, size);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            throw_error("Cannot write file", target, written < 0 ? errno : EIO);
+            throw_error("Cannot write file", target_, written < 0 ? errno : EIO);
         data += written;
         size -= static_cast<std::size_t>(written);
     }
@@ -78,14 +78,14 @@ void Temporary_file::write(const char* data, std::size_t size)
 
 void Temporary_file::commit()
 {
-    if (::fsync(descriptor.get()) != 0)
-        throw_error("Cannot write file", target, errno);
-    if (descriptor.close() != 0)
-        throw_error("Cannot write file", target, errno);
-    if (std::rename(name.c_str(), target.c_str()) != 0)
-        throw_error("Cannot replace file", target, errno);
-    renamed = true;
-    sync_folder(target.parent_path(), target);
+    if (::fsync(descriptor_.get()) != 0)
+        throw_error("Cannot write file", target_, errno);
+    if (descriptor_.close() != 0)
+        throw_error("Cannot write file", target_, errno);
+    if (std::rename(name_.c_str(), target_.c_str()) != 0)
+        throw_error("Cannot replace file", target_, errno);
+    renamed_ = true;
+    sync_folder(target_.parent_path(), target_);
 }
 
 } // namespace Kovra::Filesystem::Detail

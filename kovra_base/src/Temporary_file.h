@@ -33,10 +33,10 @@ public:
     void commit();
 
 private:
-    boost::filesystem::path target;
-    std::string name;
-    Descriptor descriptor;
-    bool renamed = false;
+    boost::filesystem::path target_;
+    std::string name_;
+    Descriptor descriptor_;
+    bool renamed_ = false;
 };
 
 } // namespace Kovra::Filesystem::Detail

@@ -6,24 +6,24 @@
 namespace Kovra::Qt
 {
 
-Update_lock::Update_lock(QWidget& widget) : widget(widget)
+Update_lock::Update_lock(QWidget& widget) : widget_(widget)
 {
     widget.setUpdatesEnabled(false);
 }
 
 Update_lock::~Update_lock()
 {
-    widget.setUpdatesEnabled(true);
+    widget_.setUpdatesEnabled(true);
 }
 
-Signals_lock::Signals_lock(QObject& object) : object(object)
+Signals_lock::Signals_lock(QObject& object) : object_(object)
 {
     object.blockSignals(true);
 }
 
 Signals_lock::~Signals_lock()
 {
-    object.blockSignals(false);
+    object_.blockSignals(false);
 }
 
 } // namespace Kovra::Qt

@@ -5,7 +5,7 @@
 namespace Kovra::Qt
 {
 
-RichTextBuilder::RichTextBuilder() : cursor(&document) {}
+RichTextBuilder::RichTextBuilder() : cursor_(&document_) {}
 
 RichTextBuilder::~RichTextBuilder() = default;
 
@@ -16,7 +16,7 @@ RichTextBuilder& RichTextBuilder::endl()
 
 QString RichTextBuilder::text() const
 {
-    return document.toHtml();
+    return document_.toHtml();
 }
 
 void RichTextBuilder::insert_impl(const QString& text, const boost::optional<QString>& family,
@@ -44,7 +44,7 @@ void RichTextBuilder::insert_impl(const QString& text, const boost::optional<QSt
         format.setForeground(*foreground);
     if (background)
         format.setBackground(*background);
-    cursor.insertText(text, format);
+    cursor_.insertText(text, format);
 }
 
 } // namespace Kovra::Qt

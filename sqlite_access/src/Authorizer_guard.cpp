@@ -33,11 +33,11 @@ int Authorizer_guard::authorize(void* guard, int action, const char* argument1, 
                                 const char* database, const char* trigger)
 {
     const Authorizer_request request{action, argument1, argument2, database, trigger};
-    for (auto* current = static_cast<const Authorizer_guard*>(guard); current; current = current->previous)
+    for (auto* current = static_cast<const Authorizer_guard*>(guard); current; current = current->previous_)
     {
         try
         {
-            if (current->deny(request))
+            if (current->deny_(request))
                 return SQLITE_DENY;
         }
         catch (...)
@@ -49,27 +49,27 @@ int Authorizer_guard::authorize(void* guard, int action, const char* argument1, 
 }
 
 Authorizer_guard::Authorizer_guard(Database& db, Deny deny)
-    : database(&db), connection(db.handle()), deny(std::move(deny)), previous(nullptr)
+    : database_(&db), connection_(db.handle()), deny_(std::move(deny)), previous_(nullptr)
 {
-    if (!connection)
+    if (!connection_)
         throw Error(SQLITE_MISUSE, "database is not open");
     std::lock_guard<std::mutex> lock(innermost_mutex);
-    Authorizer_guard*& innermost = innermost_guards[connection];
-    previous = innermost;
+    Authorizer_guard*& innermost = innermost_guards[connection_];
+    previous_ = innermost;
     innermost = this;
-    sqlite3_set_authorizer(connection, &Authorizer_guard::authorize, this);
+    sqlite3_set_authorizer(connection_, &Authorizer_guard::authorize, this);
 }
 
 Authorizer_guard::~Authorizer_guard()
 {
     std::lock_guard<std::mutex> lock(innermost_mutex);
-    if (previous)
-        innermost_guards[connection] = previous;
+    if (previous_)
+        innermost_guards[connection_] = previous_;
     else
-        innermost_guards.erase(connection);
+        innermost_guards.erase(connection_);
     // A connection closed meanwhile (and maybe another opened) is left alone.
-    if (database->handle() == connection)
-        sqlite3_set_authorizer(connection, previous ? &Authorizer_guard::authorize : nullptr, previous);
+    if (database_->handle() == connection_)
+        sqlite3_set_authorizer(connection_, previous_ ? &Authorizer_guard::authorize : nullptr, previous_);
 }
 
 } // namespace Kovra::SQLite

@@ -19,13 +19,15 @@ bool is_transaction_control(const Authorizer_request& request)
 
 } // namespace
 
-Transaction_guard::Transaction_guard(Database& db) : database(&db), authorizer(db, &is_transaction_control) {}
+Transaction_guard::Transaction_guard(Database& db) : database_(&db), authorizer_(db, &is_transaction_control)
+{
+}
 
 Transaction_guard::~Transaction_guard() = default;
 
 void Transaction_guard::require_transaction() const
 {
-    if (!database->in_transaction())
+    if (!database_->in_transaction())
         throw Error(SQLITE_ERROR, "the SQL text ended the transaction it ran in");
 }
 

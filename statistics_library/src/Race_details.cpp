@@ -56,25 +56,25 @@ void Result_rows::add(Kovra::SQLite::Statement& statement, int competition_id)
 {
     bool new_team = false;
     const boost::optional<int> team_id = read_result_team_id(statement);
-    if (team_id && team_id != last_team_id)
+    if (team_id && team_id != last_team_id_)
     {
-        last_team_id = *team_id;
-        details->teams.push_back(read_result_team(statement));
+        last_team_id_ = *team_id;
+        details_->teams.push_back(read_result_team(statement));
         new_team = true; // a new team always starts a new member list
     }
     int athlete_id = 0;
     read_int(statement, 0, &athlete_id);
-    if (new_team || athlete_id != last_athlete_id)
+    if (new_team || athlete_id != last_athlete_id_)
     {
-        last_athlete_id = athlete_id;
-        auto& list = details->teams.empty() ? details->athletes : details->teams.back().members;
+        last_athlete_id_ = athlete_id;
+        auto& list = details_->teams.empty() ? details_->athletes : details_->teams.back().members;
         list.push_back(read_result_athlete(statement));
     }
     Loop_result loop = read_result_loop(statement);
     set_shooting_figures(competition_id, &loop);
     // The loop belongs to the athlete or member just read.
     Athlete_result& row =
-        details->teams.empty() ? details->athletes.back() : details->teams.back().members.back();
+        details_->teams.empty() ? details_->athletes.back() : details_->teams.back().members.back();
     row.loops.push_back(std::move(loop));
 }
 

@@ -40,16 +40,16 @@ void add_shooting_totals(int competition_id, const std::vector<Loop_result>& loo
 class Result_rows
 {
 public:
-    explicit Result_rows(Race_details& details) : details(&details) {}
+    explicit Result_rows(Race_details& details) : details_(&details) {}
 
     // Adds the statement's current row.
     void add(Kovra::SQLite::Statement& statement, int competition_id);
 
 private:
-    Race_details* details;
+    Race_details* details_;
     // Empty before the first row, so that any stored id (also -1) starts a new row.
-    boost::optional<int> last_team_id;
-    boost::optional<int> last_athlete_id;
+    boost::optional<int> last_team_id_;
+    boost::optional<int> last_athlete_id_;
 };
 
 // After the last row: the shooting totals of every row, the team loops and their totals, the

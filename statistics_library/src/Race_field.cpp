@@ -90,19 +90,19 @@ void add_loop(Kovra::SQLite::Statement& statement, Read_entry& read)
 } // namespace
 
 Listed_ids::Listed_ids(Kovra::SQLite::Database& database)
-    : athletes(read_ids(database, Result_sql::listed_athletes)),
-      nations(read_ids(database, Result_sql::nation_ids)), teams(read_ids(database, Result_sql::team_ids))
+    : athletes_(read_ids(database, Result_sql::listed_athletes)),
+      nations_(read_ids(database, Result_sql::nation_ids)), teams_(read_ids(database, Result_sql::team_ids))
 {
 }
 
 bool Listed_ids::is_listed(int athlete_id, int nation_id) const
 {
-    return athletes.count(athlete_id) != 0 && nations.count(nation_id) != 0;
+    return athletes_.count(athlete_id) != 0 && nations_.count(nation_id) != 0;
 }
 
 boost::optional<int> Listed_ids::team(const boost::optional<int>& team_id) const
 {
-    if (team_id && teams.count(*team_id) != 0)
+    if (team_id && teams_.count(*team_id) != 0)
         return team_id;
     return boost::none;
 }

@@ -28,9 +28,9 @@ public:
     boost::optional<int> team(const boost::optional<int>& team_id) const;
 
 private:
-    std::unordered_set<int> athletes;
-    std::unordered_set<int> nations;
-    std::unordered_set<int> teams;
+    std::unordered_set<int> athletes_;
+    std::unordered_set<int> nations_;
+    std::unordered_set<int> teams_;
 };
 
 // One listed entry of a race.

@@ -30,21 +30,21 @@ bool contains(const std::vector<int>& ids, int id)
 template <typename Row> class Row_index
 {
 public:
-    Row_index(std::vector<Row>* rows, std::size_t race_count) : rows(rows), race_count(race_count)
+    Row_index(std::vector<Row>* rows, std::size_t race_count) : rows_(rows), race_count_(race_count)
     {
         for (std::size_t i = 0; i < rows->size(); ++i)
-            positions.emplace(id_of((*rows)[i]), i);
+            positions_.emplace(id_of((*rows)[i]), i);
     }
 
     template <typename Init> Row& find_or_add(int id, Init init)
     {
-        const auto found = positions.emplace(id, rows->size());
+        const auto found = positions_.emplace(id, rows_->size());
         if (!found.second)
-            return (*rows)[found.first->second];
-        rows->emplace_back();
-        Row& row = rows->back();
+            return (*rows_)[found.first->second];
+        rows_->emplace_back();
+        Row& row = rows_->back();
         init(row);
-        row.races.resize(race_count);
+        row.races.resize(race_count_);
         return row;
     }
 
@@ -52,9 +52,9 @@ private:
     static int id_of(const Season_athlete& row) { return row.person.id; }
     static int id_of(const Season_nation& row) { return row.nation.id; }
 
-    std::vector<Row>* rows;
-    std::size_t race_count;
-    std::unordered_map<int, std::size_t> positions;
+    std::vector<Row>* rows_;
+    std::size_t race_count_;
+    std::unordered_map<int, std::size_t> positions_;
 };
 
 class Accumulator
@@ -62,11 +62,11 @@ class Accumulator
 public:
     Accumulator(const Season_key& key, const std::vector<Race>& races, std::vector<Season_athlete>* athletes,
                 std::vector<Season_nation>* nations)
-        : key(key), athlete_rows(athletes, races.size()), nation_rows(nations, races.size())
+        : key_(key), athlete_rows_(athletes, races.size()), nation_rows_(nations, races.size())
     {
-        get_score_type_ids(key.season, key.level_id, key.age_class_id, &score_type_ids);
-        get_athletes_score_type_ids(key.season, key.level_id, key.age_class_id, &athletes_score_type_ids);
-        get_nations_score_type_ids(key.season, key.level_id, key.age_class_id, &nations_score_type_ids);
+        get_score_type_ids(key.season, key.level_id, key.age_class_id, &score_type_ids_);
+        get_athletes_score_type_ids(key.season, key.level_id, key.age_class_id, &athletes_score_type_ids_);
+        get_nations_score_type_ids(key.season, key.level_id, key.age_class_id, &nations_score_type_ids_);
     }
 
     // Race `index` of the list, with its results.
@@ -75,13 +75,13 @@ public:
 private:
     int points_of(int score_type_id, int rank) const
     {
-        return points(key.season, key.level_id, key.age_class_id, score_type_id, race->competition.id, rank,
-                      starters);
+        return points(key_.season, key_.level_id, key_.age_class_id, score_type_id, race_->competition.id,
+                      rank, starters_);
     }
     bool in_area(int rank) const
     {
-        return in_points_area(race->event.season, race->event.level.id, race->age_class.id,
-                              race->competition.id, rank);
+        return in_points_area(race_->event.season, race_->event.level.id, race_->age_class.id,
+                              race_->competition.id, rank);
     }
     Season_athlete& athlete_row(const Athlete_result& result);
     Season_nation& nation_row(const Nation& nation);
@@ -90,18 +90,18 @@ private:
     void add_athlete(const Athlete_result& athlete, std::vector<Nations_cup_entry>& nations_cup);
     void add_nations_cup(std::vector<Nations_cup_entry>& nations_cup);
 
-    Season_key key;
-    Row_index<Season_athlete> athlete_rows;
-    Row_index<Season_nation> nation_rows;
-    std::vector<int> score_type_ids;
-    std::vector<int> athletes_score_type_ids;
-    std::vector<int> nations_score_type_ids;
+    Season_key key_;
+    Row_index<Season_athlete> athlete_rows_;
+    Row_index<Season_nation> nation_rows_;
+    std::vector<int> score_type_ids_;
+    std::vector<int> athletes_score_type_ids_;
+    std::vector<int> nations_score_type_ids_;
 
     // The race being added.
-    std::size_t race_index = 0;
-    const Race* race = nullptr;
-    const std::vector<int>* race_score_type_ids = nullptr;
-    int starters = 0;
+    std::size_t race_index_ = 0;
+    const Race* race_ = nullptr;
+    const std::vector<int>* race_score_type_ids_ = nullptr;
+    int starters_ = 0;
 };
 
 int count_starters(const Race_details& details)
@@ -115,17 +115,17 @@ int count_starters(const Race_details& details)
 void Accumulator::add_race(std::size_t index, const Race& added, const Race_details& details,
                            Season_races_info& info)
 {
-    race_index = index;
-    race = &added;
+    race_index_ = index;
+    race_ = &added;
     std::vector<int> counting;
-    for (const int score_type_id : score_type_ids)
-        if (points(key.season, key.level_id, key.age_class_id, score_type_id, added.competition.id, 1, 1) >=
-            0)
+    for (const int score_type_id : score_type_ids_)
+        if (points(key_.season, key_.level_id, key_.age_class_id, score_type_id, added.competition.id, 1,
+                   1) >= 0)
             counting.push_back(score_type_id);
     info.score_type_ids.push_back(std::move(counting));
     info.competition_ids.push_back(added.competition.id);
-    race_score_type_ids = &info.score_type_ids.back();
-    starters = count_starters(details);
+    race_score_type_ids_ = &info.score_type_ids.back();
+    starters_ = count_starters(details);
 
     for (const auto& team : details.teams)
         if (team.rank)
@@ -139,20 +139,20 @@ void Accumulator::add_race(std::size_t index, const Race& added, const Race_deta
 
 Season_athlete& Accumulator::athlete_row(const Athlete_result& result)
 {
-    Season_athlete& row = athlete_rows.find_or_add(result.person.id, [&](Season_athlete& added)
-                                                   { added.person = result.person; });
+    Season_athlete& row = athlete_rows_.find_or_add(result.person.id, [&](Season_athlete& added)
+                                                    { added.person = result.person; });
     row.nation = result.race_nation;
     return row;
 }
 
 Season_nation& Accumulator::nation_row(const Nation& nation)
 {
-    return nation_rows.find_or_add(nation.id, [&](Season_nation& added) { added.nation = nation; });
+    return nation_rows_.find_or_add(nation.id, [&](Season_nation& added) { added.nation = nation; });
 }
 
 void Accumulator::add_shooting(Season_athlete& row, const Athlete_result& result) const
 {
-    const int competition_id = race->competition.id;
+    const int competition_id = race_->competition.id;
     for (const auto& loop : result.loops)
         if (loop.misses)
             row.total.shooting.add(competition_id, shooting_position_id(competition_id, loop.number),
@@ -173,23 +173,23 @@ void keep_better_points(Season_race& entry, int score_type_id, int earned)
 void Accumulator::add_team(const Team_result& team)
 {
     const int rank = *team.rank;
-    if (!nations_score_type_ids.empty())
+    if (!nations_score_type_ids_.empty())
     {
         Season_nation& row = nation_row(team.team.nation);
-        row.total.ranks_statistics.add(rank, in_area(rank), race->competition.id);
-        Season_race& entry = row.races[race_index];
+        row.total.ranks_statistics.add(rank, in_area(rank), race_->competition.id);
+        Season_race& entry = row.races[race_index_];
         entry.add_rank(rank);
-        for (const int score_type_id : *race_score_type_ids)
-            if (contains(nations_score_type_ids, score_type_id))
+        for (const int score_type_id : *race_score_type_ids_)
+            if (contains(nations_score_type_ids_, score_type_id))
                 keep_better_points(entry, score_type_id, points_of(score_type_id, rank));
     }
     for (const auto& member : team.members)
     {
-        if (member.person.gender.id != key.gender_id)
+        if (member.person.gender.id != key_.gender_id)
             continue;
         Season_athlete& row = athlete_row(member);
-        row.total.ranks_statistics.add(rank, in_area(rank), race->competition.id);
-        row.races[race_index].add_rank(rank);
+        row.total.ranks_statistics.add(rank, in_area(rank), race_->competition.id);
+        row.races[race_index_].add_rank(rank);
         add_shooting(row, member);
     }
 }
@@ -198,11 +198,11 @@ void Accumulator::add_athlete(const Athlete_result& athlete, std::vector<Nations
 {
     const int rank = *athlete.rank;
     Season_athlete& row = athlete_row(athlete);
-    row.total.ranks_statistics.add(rank, in_area(rank), race->competition.id);
-    Season_race& entry = row.races[race_index];
+    row.total.ranks_statistics.add(rank, in_area(rank), race_->competition.id);
+    Season_race& entry = row.races[race_index_];
     entry.add_rank(rank);
     add_shooting(row, athlete);
-    for (const int score_type_id : *race_score_type_ids)
+    for (const int score_type_id : *race_score_type_ids_)
     {
         if (score_type_id == Score_type_id::nations_cup)
         {
@@ -213,7 +213,7 @@ void Accumulator::add_athlete(const Athlete_result& athlete, std::vector<Nations
                 found = nations_cup.insert(nations_cup.end(), Nations_cup_entry{athlete.race_nation, {}});
             found->athletes.emplace_back(athlete.person, rank);
         }
-        else if (contains(athletes_score_type_ids, score_type_id))
+        else if (contains(athletes_score_type_ids_, score_type_id))
         {
             const int p = athlete.points_hint ? *athlete.points_hint : points_of(score_type_id, rank);
             entry.set_points(score_type_id, {p, true});
@@ -227,11 +227,11 @@ void Accumulator::add_nations_cup(std::vector<Nations_cup_entry>& nations_cup)
     for (auto& nation_entry : nations_cup)
     {
         Season_nation& row = nation_row(nation_entry.nation);
-        row.total.ranks_statistics.add(boost::none, false, race->competition.id);
+        row.total.ranks_statistics.add(boost::none, false, race_->competition.id);
         auto& athletes = nation_entry.athletes;
         std::stable_sort(athletes.begin(), athletes.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
-        Season_race& entry = row.races[race_index];
+        Season_race& entry = row.races[race_index_];
         int sum = 0;
         for (std::size_t k = 0; k < athletes.size() && k < 3; ++k)
         {

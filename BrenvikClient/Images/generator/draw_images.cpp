@@ -268,7 +268,7 @@ std::map<QString, Drawing> make_drawings()
 class Image_writer
 {
 public:
-    explicit Image_writer(const QString& folder) : folder(folder), drawings(make_drawings()) {}
+    explicit Image_writer(const QString& folder) : folder_(folder), drawings_(make_drawings()) {}
 
     // name-<size>.png for each size.
     void sized(const QString& name, std::initializer_list<int> sizes)
@@ -319,7 +319,7 @@ public:
         QPainter painter(&photo);
         draw_person(painter, QRectF(0, 20, 120, 140), QColor(186, 189, 182), false);
         painter.end();
-        ok &= photo.save(folder + "/no_photo.jpg", "JPG", 90);
+        ok &= photo.save(folder_ + "/no_photo.jpg", "JPG", 90);
     }
 
     bool ok = true;
@@ -327,14 +327,14 @@ public:
 private:
     Drawing drawing(const QString& name) const
     {
-        const auto found = drawings.find(name);
-        return found != drawings.end() ? found->second : badge(name.left(1), Qt::gray);
+        const auto found = drawings_.find(name);
+        return found != drawings_.end() ? found->second : badge(name.left(1), Qt::gray);
     }
 
-    void write(const QString& file, const QImage& image) { ok &= save(folder, file, image); }
+    void write(const QString& file, const QImage& image) { ok &= save(folder_, file, image); }
 
-    QString folder;
-    std::map<QString, Drawing> drawings;
+    QString folder_;
+    std::map<QString, Drawing> drawings_;
 };
 
 } // namespace

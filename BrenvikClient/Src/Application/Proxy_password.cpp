@@ -11,52 +11,54 @@ const QString legacy_attribute = QStringLiteral("ProxyPassword");
 
 } // namespace
 
-Proxy_password::Proxy_password(std::unique_ptr<Platform::Credential_store> store) : store(std::move(store)) {}
+Proxy_password::Proxy_password(std::unique_ptr<Platform::Credential_store> store) : store_(std::move(store))
+{
+}
 
 Proxy_password::~Proxy_password() = default;
 
 void Proxy_password::read_legacy(const QDomElement& update)
 {
     if (update.hasAttribute(legacy_attribute))
-        legacy = update.attribute(legacy_attribute);
+        legacy_ = update.attribute(legacy_attribute);
 }
 
 QString Proxy_password::value() const
 {
-    if (known)
-        return *known;
-    known = legacy.value_or(QString());
+    if (known_)
+        return *known_;
+    known_ = legacy_.value_or(QString());
     try
     {
-        if (const boost::optional<QString> stored = store->lookup(key))
-            known = *stored;
+        if (const boost::optional<QString> stored = store_->lookup(key))
+            known_ = *stored;
     }
     catch (const Platform::Credential_store_error& error)
     {
         qWarning("The credential store cannot be reached (%s); the proxy password is not available from it.",
                  error.what());
     }
-    return *known;
+    return *known_;
 }
 
 void Proxy_password::set(const QString& value)
 {
-    known = value;
-    changed = true;
+    known_ = value;
+    changed_ = true;
 }
 
 void Proxy_password::save(QDomElement update)
 {
-    if (!changed && !legacy)
+    if (!changed_ && !legacy_)
         return;
     try
     {
-        if (changed)
-            write(*known);
-        else if (const boost::optional<QString> stored = store->lookup(key))
-            known = *stored;
+        if (changed_)
+            write(*known_);
+        else if (const boost::optional<QString> stored = store_->lookup(key))
+            known_ = *stored;
         else
-            write(*legacy);
+            write(*legacy_);
     }
     catch (const Platform::Credential_store_error& error)
     {
@@ -64,18 +66,18 @@ void Proxy_password::save(QDomElement update)
                  error.what());
         return;
     }
-    changed = false;
-    if (legacy)
+    changed_ = false;
+    if (legacy_)
     {
         update.removeAttribute(legacy_attribute);
-        legacy.reset();
+        legacy_.reset();
     }
 }
 
 void Proxy_password::write(const QString& value)
 {
     if (value.isEmpty())
-        store->remove(key);
+        store_->remove(key);
     else
-        store->store(key, label, value);
+        store_->store(key, label, value);
 }

@@ -40,8 +40,8 @@ public:
 private:
     void write(const QString& value);
 
-    std::unique_ptr<Platform::Credential_store> store;
-    mutable boost::optional<QString> known; // empty until looked up or set
-    boost::optional<QString> legacy;        // the legacy attribute of the file read
-    bool changed = false;                 // set, but not yet accepted by the store
+    std::unique_ptr<Platform::Credential_store> store_;
+    mutable boost::optional<QString> known_; // empty until looked up or set
+    boost::optional<QString> legacy_;        // the legacy attribute of the file read
+    bool changed_ = false;                   // set, but not yet accepted by the store
 };

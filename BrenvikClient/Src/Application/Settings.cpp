@@ -37,12 +37,12 @@ Settings::Settings() : Settings(program_dir(), user_data_dir()) {}
 
 Settings::Settings(const fs::path& exe_dir, const fs::path& user_data_dir,
                    std::unique_ptr<Platform::Credential_store> credentials)
-    : layout(make_folder_layout(exe_dir, user_data_dir)), age_class_brushes(default_age_class_brushes()),
+    : layout_(make_folder_layout(exe_dir, user_data_dir)), age_class_brushes(default_age_class_brushes()),
       competition_brushes(default_competition_brushes()), gender_brushes(default_gender_brushes()),
       level_brushes(default_level_brushes()),
-      password(credentials ? std::move(credentials) : std::make_unique<Platform::Secret_service_store>())
+      password_(credentials ? std::move(credentials) : std::make_unique<Platform::Secret_service_store>())
 {
-    developer_layout = layout.developer_layout;
+    developer_layout = layout_.developer_layout;
     load();
 }
 
@@ -50,62 +50,62 @@ Settings::~Settings() = default;
 
 fs::path Settings::data_dir() const
 {
-    return layout.data_dir;
+    return layout_.data_dir;
 }
 
 fs::path Settings::user_dir() const
 {
-    return layout.user_dir;
+    return layout_.user_dir;
 }
 
 fs::path Settings::localization_dir() const
 {
-    return layout.localization_dir;
+    return layout_.localization_dir;
 }
 
 fs::path Settings::charts_dir() const
 {
-    return layout.charts_dir;
+    return layout_.charts_dir;
 }
 
 fs::path Settings::database_path() const
 {
-    return layout.database_path;
+    return layout_.database_path;
 }
 
 QString Settings::language() const
 {
-    return language_value;
+    return language_;
 }
 
 QString Settings::def_nation() const
 {
-    return def_nation_value;
+    return def_nation_;
 }
 
 QString Settings::host() const
 {
-    return host_value;
+    return host_;
 }
 
 QString Settings::proxy_host() const
 {
-    return proxy_host_value;
+    return proxy_host_;
 }
 
 QString Settings::proxy_user() const
 {
-    return proxy_user_value;
+    return proxy_user_;
 }
 
 QString Settings::proxy_password() const
 {
-    return password.value();
+    return password_.value();
 }
 
 void Settings::set_language(const QString& value)
 {
-    language_value = value;
+    language_ = value;
     write_option(options_document, Option::language, value);
 }
 
@@ -117,7 +117,7 @@ void Settings::set_first_day_of_week(int value)
 
 void Settings::set_def_nation(const QString& value)
 {
-    def_nation_value = value;
+    def_nation_ = value;
     write_option(options_document, Option::def_nation, value);
 }
 
@@ -135,7 +135,7 @@ void Settings::set_proxy_type(int value)
 
 void Settings::set_proxy_host(const QString& value)
 {
-    proxy_host_value = value;
+    proxy_host_ = value;
     write_option(options_document, Option::proxy_host, value);
 }
 
@@ -147,13 +147,13 @@ void Settings::set_proxy_port(int value)
 
 void Settings::set_proxy_user(const QString& value)
 {
-    proxy_user_value = value;
+    proxy_user_ = value;
     write_option(options_document, Option::proxy_user, value);
 }
 
 void Settings::set_proxy_password(const QString& value)
 {
-    password.set(value);
+    password_.set(value);
 }
 
 void Settings::get_language_info(unsigned index, QString* name, QString* locale, QString* nation_code) const
@@ -166,10 +166,10 @@ void Settings::get_language_info(unsigned index, QString* name, QString* locale,
 
 void Settings::save()
 {
-    if (bad_file_pending)
+    if (bad_file_pending_)
         keep_bad_file();
-    password.save(option_element(options_document, Option::proxy_user));
-    Kovra::Qt::save(layout.options_path, options_document);
+    password_.save(option_element(options_document, Option::proxy_user));
+    Kovra::Qt::save(layout_.options_path, options_document);
 }
 
 boost::optional<QBrush> Settings::age_class_brush(int age_class_id) const
@@ -197,7 +197,7 @@ void Settings::load()
     set_defaults();
     try
     {
-        Kovra::Qt::load(layout.options_path, &options_document);
+        Kovra::Qt::load(layout_.options_path, &options_document);
     }
     catch (const fs::filesystem_error& error)
     {
@@ -228,26 +228,26 @@ void Settings::set_defaults()
 void Settings::read_document()
 {
     read_values(options_document);
-    password.read_legacy(option_element(options_document, Option::proxy_user));
+    password_.read_legacy(option_element(options_document, Option::proxy_user));
 }
 
 void Settings::read_values(const QDomDocument& document)
 {
-    language_value = read_option(document, Option::language);
+    language_ = read_option(document, Option::language);
     first_day_of_week = read_option(document, Option::first_day_of_week).toInt();
-    def_nation_value = read_option(document, Option::def_nation);
+    def_nation_ = read_option(document, Option::def_nation);
     translate_athlete_names = read_option(document, Option::translate_athlete_names).toInt();
-    host_value = read_option(document, Option::host);
+    host_ = read_option(document, Option::host);
     proxy_type = read_option(document, Option::proxy_type).toInt();
-    proxy_host_value = read_option(document, Option::proxy_host);
+    proxy_host_ = read_option(document, Option::proxy_host);
     proxy_port = read_option(document, Option::proxy_port).toInt();
-    proxy_user_value = read_option(document, Option::proxy_user);
+    proxy_user_ = read_option(document, Option::proxy_user);
 }
 
 void Settings::replace_unreadable_file(const QString& reason)
 {
     options_document = make_default_options_document();
-    bad_file_pending = true;
+    bad_file_pending_ = true;
     fs::path kept_as;
     try
     {
@@ -257,12 +257,12 @@ void Settings::replace_unreadable_file(const QString& reason)
     {
         qWarning("The options file %s cannot be read (%s) nor set aside (%s); the default options are used "
                  "for this run and the file is left unchanged.",
-                 qPrintable(native(layout.options_path)), qPrintable(reason), error.what());
+                 qPrintable(native(layout_.options_path)), qPrintable(reason), error.what());
         return;
     }
     qWarning(
         "The options file %s cannot be read (%s); it was kept as %s and replaced by the default options.",
-        qPrintable(native(layout.options_path)), qPrintable(reason), qPrintable(native(kept_as)));
+        qPrintable(native(layout_.options_path)), qPrintable(reason), qPrintable(native(kept_as)));
     save();
 }
 
@@ -270,26 +270,26 @@ fs::path Settings::free_bad_file_path() const
 {
     for (int number = 0; number < max_bad_files; ++number)
     {
-        const fs::path path(layout.options_path.string() + ".bad" +
+        const fs::path path(layout_.options_path.string() + ".bad" +
                             (number == 0 ? std::string() : "." + std::to_string(number)));
         boost::system::error_code error;
         if (fs::symlink_status(path, error).type() == fs::file_not_found)
             return path;
     }
-    throw fs::filesystem_error("No free name to keep the unreadable file", layout.options_path,
+    throw fs::filesystem_error("No free name to keep the unreadable file", layout_.options_path,
                                boost::system::errc::make_error_code(boost::system::errc::file_exists));
 }
 
 fs::path Settings::keep_bad_file()
 {
     boost::system::error_code status_error;
-    if (fs::symlink_status(layout.options_path, status_error).type() == fs::file_not_found)
+    if (fs::symlink_status(layout_.options_path, status_error).type() == fs::file_not_found)
     {
-        bad_file_pending = false; // gone meanwhile: nothing left to keep
+        bad_file_pending_ = false; // gone meanwhile: nothing left to keep
         return {};
     }
     const fs::path kept_as = free_bad_file_path();
-    fs::rename(layout.options_path, kept_as);
-    bad_file_pending = false;
+    fs::rename(layout_.options_path, kept_as);
+    bad_file_pending_ = false;
     return kept_as;
 }

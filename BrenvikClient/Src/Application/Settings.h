@@ -111,18 +111,18 @@ private:
     boost::filesystem::path free_bad_file_path() const;
     boost::filesystem::path keep_bad_file(); // where the file went; empty when it was gone
 
-    Folder_layout layout;
+    Folder_layout layout_;
     std::map<int, QBrush> age_class_brushes;
     std::map<int, QBrush> competition_brushes;
     std::map<int, QBrush> gender_brushes;
     std::map<int, QBrush> level_brushes;
     QDomDocument options_document;
-    QString language_value;
-    QString def_nation_value;
-    QString host_value;
-    QString proxy_host_value;
-    QString proxy_user_value;
-    Proxy_password password;
+    QString language_;
+    QString def_nation_;
+    QString host_;
+    QString proxy_host_;
+    QString proxy_user_;
+    Proxy_password password_;
 
-    bool bad_file_pending = false; // an unreadable options file still to be set aside
+    bool bad_file_pending_ = false; // an unreadable options file still to be set aside
 };

@@ -12,12 +12,12 @@ template <typename T> class Singleton
 public:
     static T* instance()
     {
-        if (!object)
+        if (!object_)
         {
-            object = new T;
+            object_ = new T;
             std::atexit(&destroy);
         }
-        return object;
+        return object_;
     }
 
 protected:
@@ -27,11 +27,11 @@ protected:
 private:
     static void destroy()
     {
-        delete object;
-        object = nullptr;
+        delete object_;
+        object_ = nullptr;
     }
 
-    static inline T* object = nullptr;
+    static inline T* object_ = nullptr;
 };
 
 } // namespace Kovra

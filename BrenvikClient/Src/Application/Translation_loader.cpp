@@ -52,17 +52,17 @@ std::vector<fs::path> list_translation_files(const fs::path& folder)
 
 Translation_loader::Translation_loader(fs::path folder, Text_translations* texts,
                                        Athlete_name_translations* athlete_names)
-    : folder(std::move(folder)), texts(texts), athlete_names(athlete_names)
+    : folder_(std::move(folder)), texts_(texts), athlete_names_(athlete_names)
 {
 }
 
 std::vector<std::unique_ptr<QTranslator>> Translation_loader::load(const QString& locale)
 {
-    texts->clear();
-    athlete_names->clear();
+    texts_->clear();
+    athlete_names_->clear();
     const QString suffix = locale.isEmpty() ? QString() : QLatin1Char('_') + locale;
     std::vector<std::unique_ptr<QTranslator>> translators;
-    for (const fs::path& file : list_translation_files(folder))
+    for (const fs::path& file : list_translation_files(folder_))
     {
         if (!native_name(file.stem()).endsWith(suffix, Qt::CaseInsensitive))
             continue;
@@ -85,9 +85,9 @@ void Translation_loader::load_table(const fs::path& file)
     try
     {
         if (native_name(file.filename()).startsWith(QLatin1String("Athlete_name"), Qt::CaseInsensitive))
-            load_athlete_name_translations(file, athlete_names);
+            load_athlete_name_translations(file, athlete_names_);
         else
-            load_text_translations(file, texts);
+            load_text_translations(file, texts_);
     }
     catch (const fs::filesystem_error& error)
     {

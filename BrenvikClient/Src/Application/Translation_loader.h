@@ -42,7 +42,7 @@ public:
 private:
     void load_table(const boost::filesystem::path& file);
 
-    boost::filesystem::path folder;
-    Text_translations* texts;
-    Athlete_name_translations* athlete_names;
+    boost::filesystem::path folder_;
+    Text_translations* texts_;
+    Athlete_name_translations* athlete_names_;
 };

@@ -6,8 +6,8 @@ namespace Platform
 boost::optional<QString> Memory_credential_store::lookup(const QString& key)
 {
     touch();
-    const auto found = entries.find(key);
-    if (found == entries.end())
+    const auto found = entries_.find(key);
+    if (found == entries_.end())
         return boost::none;
     return found->second;
 }
@@ -15,19 +15,19 @@ boost::optional<QString> Memory_credential_store::lookup(const QString& key)
 void Memory_credential_store::store(const QString& key, const QString&, const QString& secret)
 {
     touch();
-    entries[key] = secret;
+    entries_[key] = secret;
 }
 
 void Memory_credential_store::remove(const QString& key)
 {
     touch();
-    entries.erase(key);
+    entries_.erase(key);
 }
 
 void Memory_credential_store::touch()
 {
-    ++operation_count;
-    if (!reachable)
+    ++operation_count_;
+    if (!reachable_)
         throw Credential_store_error("the credential store is not reachable");
 }
 

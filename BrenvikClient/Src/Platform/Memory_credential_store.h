@@ -16,17 +16,17 @@ public:
     void store(const QString& key, const QString& label, const QString& secret) override;
     void remove(const QString& key) override;
 
-    void set_reachable(bool reachable) { this->reachable = reachable; }
+    void set_reachable(bool reachable) { reachable_ = reachable; }
     // Number of lookup, store and remove calls so far (tests check the store is left alone).
-    int operations() const { return operation_count; }
-    const std::map<QString, QString>& secrets() const { return entries; }
+    int operations() const { return operation_count_; }
+    const std::map<QString, QString>& secrets() const { return entries_; }
 
 private:
     void touch();
 
-    std::map<QString, QString> entries;
-    bool reachable = true;
-    int operation_count = 0;
+    std::map<QString, QString> entries_;
+    bool reachable_ = true;
+    int operation_count_ = 0;
 };
 
 } // namespace Platform

@@ -60,13 +60,13 @@ private:
     void fail_soon(const QString& why);
     void end_pending_reply();
 
-    QNetworkAccessManager* network;
-    QNetworkReply* reply = nullptr; // the pending request; deleted later once it has ended
-    QByteArray body;
-    qint64 limit = 0;
-    qint64 expected = 0;
-    QString failure; // set when the client ended the request itself
-    bool aborting = false;
+    QNetworkAccessManager* network_;
+    QNetworkReply* reply_ = nullptr; // the pending request; deleted later once it has ended
+    QByteArray body_;
+    qint64 limit_ = 0;
+    qint64 expected_ = 0;
+    QString failure_; // set when the client ended the request itself
+    bool aborting_ = false;
 };
 
 } // namespace Update

@@ -39,9 +39,9 @@ const fs::path& Work_folder::path() const
 
 void Work_folder::remove() noexcept
 {
-    if (removed)
+    if (removed_)
         return;
-    removed = true;
+    removed_ = true;
     boost::system::error_code error;
     fs::remove_all(path_, error);
     if (error)
@@ -51,7 +51,7 @@ void Work_folder::remove() noexcept
 
 bool Work_folder::is_removed() const
 {
-    return removed;
+    return removed_;
 }
 
 } // namespace Update

@@ -28,7 +28,7 @@ public:
 
 private:
     boost::filesystem::path path_;
-    bool removed = false;
+    bool removed_ = false;
 };
 
 } // namespace Update

@@ -41,16 +41,16 @@ class Output_file
 {
 public:
     explicit Output_file(const fs::path& path)
-        : descriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)),
-          path(path)
+        : descriptor_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)),
+          path_(path)
     {
-        if (descriptor < 0)
+        if (descriptor_ < 0)
             fail("cannot be created");
     }
     ~Output_file()
     {
-        if (descriptor >= 0)
-            ::close(descriptor);
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
     }
     Output_file(const Output_file&) = delete;
     Output_file& operator=(const Output_file&) = delete;
@@ -59,7 +59,7 @@ public:
     {
         while (size > 0)
         {
-            const ssize_t written = ::write(descriptor, bytes, size);
+            const ssize_t written = ::write(descriptor_, bytes, size);
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0)
@@ -71,8 +71,8 @@ public:
 
     void close()
     {
-        const int result = ::close(descriptor);
-        descriptor = -1;
+        const int result = ::close(descriptor_);
+        descriptor_ = -1;
         if (result != 0)
             fail("cannot be written");
     }
@@ -80,11 +80,11 @@ public:
 private:
     [[noreturn]] void fail(const char* what) const
     {
-        throw Update_error("The file \"" + path.string() + "\" " + what + ": " + std::strerror(errno) + ".");
+        throw Update_error("The file \"" + path_.string() + "\" " + what + ": " + std::strerror(errno) + ".");
     }
 
-    int descriptor;
-    fs::path path;
+    int descriptor_;
+    fs::path path_;
 };
 
 struct Checked_entry

@@ -44,14 +44,15 @@ QByteArray response_header(const Http_route& route)
 
 Loopback_http_server::Loopback_http_server(QObject* parent) : QObject(parent)
 {
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        throw std::runtime_error("The test HTTP server cannot listen: " + server.errorString().toStdString());
-    connect(&server, &QTcpServer::newConnection, this, &Loopback_http_server::on_new_connection);
+    if (!server_.listen(QHostAddress::LocalHost, 0))
+        throw std::runtime_error("The test HTTP server cannot listen: " +
+                                 server_.errorString().toStdString());
+    connect(&server_, &QTcpServer::newConnection, this, &Loopback_http_server::on_new_connection);
 }
 
 quint16 Loopback_http_server::port() const
 {
-    return server.serverPort();
+    return server_.serverPort();
 }
 
 QString Loopback_http_server::host() const
@@ -61,18 +62,18 @@ QString Loopback_http_server::host() const
 
 void Loopback_http_server::set_route(const QByteArray& target, const Http_route& route)
 {
-    routes[target] = route;
+    routes_[target] = route;
 }
 
 const std::vector<QByteArray>& Loopback_http_server::request_lines() const
 {
-    return lines;
+    return lines_;
 }
 
 std::vector<QByteArray> Loopback_http_server::request_targets() const
 {
     std::vector<QByteArray> targets;
-    for (const QByteArray& line : lines)
+    for (const QByteArray& line : lines_)
     {
         const QList<QByteArray> parts = line.split(' ');
         targets.push_back(parts.size() > 1 ? parts[1] : QByteArray());
@@ -82,15 +83,15 @@ std::vector<QByteArray> Loopback_http_server::request_targets() const
 
 void Loopback_http_server::on_new_connection()
 {
-    while (QTcpSocket* socket = server.nextPendingConnection())
+    while (QTcpSocket* socket = server_.nextPendingConnection())
     {
         socket->setParent(this);
-        pending[socket];
+        pending_[socket];
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { on_ready_read(socket); });
         connect(socket, &QTcpSocket::disconnected, this,
                 [this, socket]
                 {
-                    pending.erase(socket);
+                    pending_.erase(socket);
                     socket->deleteLater();
                 });
     }
@@ -98,25 +99,25 @@ void Loopback_http_server::on_new_connection()
 
 void Loopback_http_server::on_ready_read(QTcpSocket* socket)
 {
-    const auto request = pending.find(socket);
-    if (request == pending.end())
+    const auto request = pending_.find(socket);
+    if (request == pending_.end())
         return;
     request->second += socket->readAll();
     const int header_end = request->second.indexOf("\r\n\r\n");
     if (header_end < 0)
         return;
     const QByteArray line = request->second.left(request->second.indexOf("\r\n"));
-    pending.erase(request);
-    lines.push_back(line);
+    pending_.erase(request);
+    lines_.push_back(line);
     const QList<QByteArray> parts = line.split(' ');
     answer(socket, parts.size() > 1 ? parts[1] : QByteArray());
 }
 
 void Loopback_http_server::answer(QTcpSocket* socket, const QByteArray& target)
 {
-    const auto found = routes.find(target);
+    const auto found = routes_.find(target);
     Http_route route;
-    if (found != routes.end())
+    if (found != routes_.end())
         route = found->second;
     else
     {

@@ -20,22 +20,22 @@ bool is_platform_notice(const QString& message)
 
 } // namespace
 
-Message_capture::Message_capture() : previous_handler(qInstallMessageHandler(&handle)), outer(innermost)
+Message_capture::Message_capture() : previous_handler_(qInstallMessageHandler(&handle)), outer_(innermost)
 {
     innermost = this;
 }
 
 Message_capture::~Message_capture()
 {
-    qInstallMessageHandler(previous_handler);
-    innermost = outer;
-    for (const QString& warning : warnings)
+    qInstallMessageHandler(previous_handler_);
+    innermost = outer_;
+    for (const QString& warning : warnings_)
         ADD_FAILURE() << "Unexpected Qt message: " << warning.toStdString();
 }
 
 QStringList Message_capture::take_warnings()
 {
-    return std::exchange(warnings, QStringList());
+    return std::exchange(warnings_, QStringList());
 }
 
 void Message_capture::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -44,14 +44,14 @@ void Message_capture::handle(QtMsgType type, const QMessageLogContext& context, 
     {
         // Past the captures nested right inside each other, to the handler before them.
         const Message_capture* capture = innermost;
-        while (capture->previous_handler == &handle && capture->outer)
-            capture = capture->outer;
-        if (capture->previous_handler != &handle)
-            capture->previous_handler(type, context, message);
+        while (capture->previous_handler_ == &handle && capture->outer_)
+            capture = capture->outer_;
+        if (capture->previous_handler_ != &handle)
+            capture->previous_handler_(type, context, message);
         return;
     }
     if (!is_platform_notice(message))
-        innermost->warnings.push_back(message);
+        innermost->warnings_.push_back(message);
 }
 
 } // namespace Brenvik::Testing

@@ -9,11 +9,11 @@ namespace Brenvik::Testing
 {
 
 Next_modal_dialog::Next_modal_dialog(std::function<void(QWidget*)> action)
-    : action(std::move(action)), active_at_start(QApplication::activeModalWidget())
+    : action_(std::move(action)), active_at_start_(QApplication::activeModalWidget())
 {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
-    timer.start();
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
 }
 
 Next_modal_dialog::~Next_modal_dialog()
@@ -25,11 +25,11 @@ Next_modal_dialog::~Next_modal_dialog()
 void Next_modal_dialog::look()
 {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog == active_at_start)
+    if (!dialog || dialog == active_at_start_)
         return;
-    timer.stop();
+    timer_.stop();
     done_ = true;
-    action(dialog);
+    action_(dialog);
 }
 
 } // namespace Brenvik::Testing

@@ -86,23 +86,23 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
 QSize ItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (!remembered)
+    if (!remembered_)
         return QItemDelegate::sizeHint(option, index);
     const QVariant display = index.data(Qt::DisplayRole);
     if (!shows_text_alone(index, display))
         return QItemDelegate::sizeHint(option, index);
     if (display.isNull())
     {
-        if (!remembered->without_text)
-            remembered->without_text = QItemDelegate::sizeHint(option, index);
-        return *remembered->without_text;
+        if (!remembered_->without_text)
+            remembered_->without_text = QItemDelegate::sizeHint(option, index);
+        return *remembered_->without_text;
     }
     const QString text = display.toString();
-    const auto found = remembered->by_text.constFind(text);
-    if (found != remembered->by_text.constEnd())
+    const auto found = remembered_->by_text.constFind(text);
+    if (found != remembered_->by_text.constEnd())
         return *found;
     const QSize size = QItemDelegate::sizeHint(option, index);
-    remembered->by_text.insert(text, size);
+    remembered_->by_text.insert(text, size);
     return size;
 }
 
@@ -177,14 +177,14 @@ void ItemDelegate::drawCheck(QPainter* painter, const QStyleOptionViewItem& opti
 Size_hint_memory::Size_hint_memory(const QAbstractItemView* view)
 {
     const auto* item_delegate = dynamic_cast<const ItemDelegate*>(view->itemDelegate());
-    if (!item_delegate || item_delegate->remembered)
+    if (!item_delegate || item_delegate->remembered_)
         return;
-    item_delegate->remembered = std::make_unique<ItemDelegate::Remembered_sizes>();
-    delegate = item_delegate;
+    item_delegate->remembered_ = std::make_unique<ItemDelegate::Remembered_sizes>();
+    delegate_ = item_delegate;
 }
 
 Size_hint_memory::~Size_hint_memory()
 {
-    if (delegate)
-        delegate->remembered.reset();
+    if (delegate_)
+        delegate_->remembered_.reset();
 }

@@ -63,7 +63,7 @@ private:
         QHash<QString, QSize> by_text;
         std::optional<QSize> without_text;
     };
-    mutable std::unique_ptr<Remembered_sizes> remembered; // set while a memory lives
+    mutable std::unique_ptr<Remembered_sizes> remembered_; // set while a memory lives
 };
 
 // While it lives, the view's item delegate, when it is an ItemDelegate, remembers the size hints
@@ -80,7 +80,7 @@ public:
     Size_hint_memory& operator=(const Size_hint_memory&) = delete;
 
 private:
-    const ItemDelegate* delegate = nullptr; // set when this memory made the delegate remember
+    const ItemDelegate* delegate_ = nullptr; // set when this memory made the delegate remember
 };
 
 // The rectangle moved so that its centre is the centre of `area` (centres truncated toward zero).

@@ -28,11 +28,11 @@ QPen frame_pen()
 }
 } // namespace
 
-PlotLegend::PlotLegend(QwtPlot* plot) : QWidget(plot->canvas()), plot(plot), canvas(plot->canvas())
+PlotLegend::PlotLegend(QwtPlot* plot) : QWidget(plot->canvas()), plot_(plot), canvas_(plot->canvas())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     font.setPointSize(10);
-    canvas->installEventFilter(this);
+    canvas_->installEventFilter(this);
     update_layout();
 }
 
@@ -40,20 +40,20 @@ PlotLegend::~PlotLegend() = default;
 
 void PlotLegend::update_layout()
 {
-    const std::vector<const QwtPlotCurve*> curves = attached_curves(plot);
+    const std::vector<const QwtPlotCurve*> curves = attached_curves(plot_);
     const QFontMetrics metrics(font);
     QSize text(0, 0);
     for (const QwtPlotCurve* curve : curves)
         text = text.expandedTo(metrics.boundingRect(curve->title().text()).size());
     const QSize box = legend_size(static_cast<int>(curves.size()), text);
-    move(legend_position(position, canvas->size(), box));
+    move(legend_position(position, canvas_->size(), box));
     resize(box);
     update();
 }
 
 bool PlotLegend::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != canvas || event->type() != QEvent::Resize)
+    if (watched != canvas_ || event->type() != QEvent::Resize)
         return QObject::eventFilter(watched, event);
     const bool result = QObject::eventFilter(watched, event);
     update_layout();
@@ -62,7 +62,7 @@ bool PlotLegend::eventFilter(QObject* watched, QEvent* event)
 
 void PlotLegend::paintEvent(QPaintEvent*)
 {
-    const std::vector<const QwtPlotCurve*> curves = attached_curves(plot);
+    const std::vector<const QwtPlotCurve*> curves = attached_curves(plot_);
     if (curves.empty())
         return;
     const int count = static_cast<int>(curves.size());

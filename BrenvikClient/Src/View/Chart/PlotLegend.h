@@ -31,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QwtPlot* plot;
+    QwtPlot* plot_;
     // The plot's canvas, kept apart: events reach the filter while the plot is being destroyed.
-    QWidget* canvas;
+    QWidget* canvas_;
 };

@@ -36,7 +36,7 @@ bool ViewRowHighlightHelper::eventFilter(QObject* watched, QEvent* event)
     // The view may be half destroyed here (its children go after its own destructor ran), so
     // only pointers are compared.
     if (watched == viewport && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease))
-        mouse_modifiers = static_cast<const QMouseEvent*>(event)->modifiers();
+        mouse_modifiers_ = static_cast<const QMouseEvent*>(event)->modifiers();
     if (watched != view || (type != QEvent::KeyPress && type != QEvent::KeyRelease) ||
         static_cast<const QKeyEvent*>(event)->key() != Qt::Key_Alt)
         return QObject::eventFilter(watched, event);
@@ -56,8 +56,8 @@ bool ViewRowHighlightHelper::eventFilter(QObject* watched, QEvent* event)
 
 bool ViewRowHighlightHelper::alt_held()
 {
-    const Qt::KeyboardModifiers modifiers = mouse_modifiers ? *mouse_modifiers : query_modifiers();
-    mouse_modifiers = boost::none;
+    const Qt::KeyboardModifiers modifiers = mouse_modifiers_ ? *mouse_modifiers_ : query_modifiers();
+    mouse_modifiers_ = boost::none;
     return modifiers.testFlag(Qt::AltModifier);
 }
 

@@ -50,5 +50,5 @@ public:
 private:
     bool alt_held();
 
-    boost::optional<Qt::KeyboardModifiers> mouse_modifiers; // of the last press or release seen
+    boost::optional<Qt::KeyboardModifiers> mouse_modifiers_; // of the last press or release seen
 };

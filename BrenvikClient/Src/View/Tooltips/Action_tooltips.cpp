@@ -16,26 +16,26 @@ namespace
 class Action_tooltip
 {
 public:
-    explicit Action_tooltip(const char* title) : font(QToolTip::font())
+    explicit Action_tooltip(const char* title) : font_(QToolTip::font())
     {
-        builder.insert(QCoreApplication::translate("", title), Html::_family = font.family(),
-                       Html::_point_size = font.pointSizeF());
+        builder_.insert(QCoreApplication::translate("", title), Html::_family = font_.family(),
+                        Html::_point_size = font_.pointSizeF());
     }
 
     Action_tooltip& line(const QString& value)
     {
-        builder.endl();
+        builder_.endl();
         const boost::optional<QBrush> brush = tooltip_title_brush();
-        builder.insert(value, Html::_family = font.family(), Html::_point_size = font.pointSizeF(),
-                       Html::_weight = 75, Html::_foreground = brush.value_or(QBrush()));
+        builder_.insert(value, Html::_family = font_.family(), Html::_point_size = font_.pointSizeF(),
+                        Html::_weight = 75, Html::_foreground = brush.value_or(QBrush()));
         return *this;
     }
 
-    QString text() const { return builder.text(); }
+    QString text() const { return builder_.text(); }
 
 private:
-    QFont font;
-    HtmlTextBuilder builder;
+    QFont font_;
+    HtmlTextBuilder builder_;
 };
 
 QString athlete_name(const Person& person)

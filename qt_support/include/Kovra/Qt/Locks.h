@@ -20,7 +20,7 @@ public:
     Update_lock& operator=(const Update_lock&) = delete;
 
 private:
-    QWidget& widget;
+    QWidget& widget_;
 };
 
 // Blocks the signals of an object for its lifetime: blockSignals(true) when made,
@@ -35,7 +35,7 @@ public:
     Signals_lock& operator=(const Signals_lock&) = delete;
 
 private:
-    QObject& object;
+    QObject& object_;
 };
 
 } // namespace Kovra::Qt

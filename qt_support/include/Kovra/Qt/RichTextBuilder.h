@@ -92,8 +92,8 @@ private:
     template <typename T> static boost::optional<T> option(const boost::none_t&) { return boost::none; }
     template <typename T, typename V> static boost::optional<T> option(const V& value) { return T(value); }
 
-    QTextDocument document;
-    QTextCursor cursor;
+    QTextDocument document_;
+    QTextCursor cursor_;
 };
 
 template <typename... Options>

@@ -54,10 +54,10 @@ private:
     static int authorize(void* guard, int action, const char* argument1, const char* argument2,
                          const char* database, const char* trigger);
 
-    Database* database;
-    sqlite3* connection; // the connection when the guard was made
-    Deny deny;
-    Authorizer_guard* previous; // the guard this one wraps, or null
+    Database* database_;
+    sqlite3* connection_; // the connection when the guard was made
+    Deny deny_;
+    Authorizer_guard* previous_; // the guard this one wraps, or null
 };
 
 } // namespace Kovra::SQLite

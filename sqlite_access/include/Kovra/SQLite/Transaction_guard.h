@@ -30,8 +30,8 @@ public:
     void require_transaction() const;
 
 private:
-    Database* database;
-    Authorizer_guard authorizer;
+    Database* database_;
+    Authorizer_guard authorizer_;
 };
 
 } // namespace Kovra::SQLite

@@ -9,7 +9,7 @@ boost::gregorian::date local_today()
     return boost::gregorian::day_clock::local_day();
 }
 
-Nearest_event::Nearest_event(boost::gregorian::date today) : today(today) {}
+Nearest_event::Nearest_event(boost::gregorian::date today) : today_(today) {}
 
 void Nearest_event::offer(int position, const Event& event, const std::vector<Race>& races)
 {
@@ -18,13 +18,13 @@ void Nearest_event::offer(int position, const Event& event, const std::vector<Ra
     {
         if (race.date_time.is_special())
             continue;
-        const long distance = std::labs((race.date_time.date() - today).days());
-        if (distance < best_distance)
+        const long distance = std::labs((race.date_time.date() - today_).days());
+        if (distance < best_distance_)
         {
-            best_distance = distance;
-            chosen_position = position;
+            best_distance_ = distance;
+            chosen_position_ = position;
         }
-        else if (distance == best_distance && championship_or_cup)
-            chosen_position = position;
+        else if (distance == best_distance_ && championship_or_cup)
+            chosen_position_ = position;
     }
 }

@@ -27,10 +27,10 @@ public:
     void offer(int position, const Event& event, const std::vector<Race>& races);
 
     // The position offered with the chosen event; none while no offered event had a dated race.
-    boost::optional<int> chosen() const { return chosen_position; }
+    boost::optional<int> chosen() const { return chosen_position_; }
 
 private:
-    boost::gregorian::date today;
-    long best_distance = std::numeric_limits<int>::max();
-    boost::optional<int> chosen_position;
+    boost::gregorian::date today_;
+    long best_distance_ = std::numeric_limits<int>::max();
+    boost::optional<int> chosen_position_;
 };

@@ -107,8 +107,8 @@ Form_update::~Form_update() = default;
 void Form_update::send_list_request()
 {
     temp_dir = std::make_unique<Update::Work_folder>();
-    server = Update::server_url(context->settings->host());
-    const QUrl list = Update::list_request_url(server, context->resources->version(),
+    server_ = Update::server_url(context->settings->host());
+    const QUrl list = Update::list_request_url(server_, context->resources->version(),
                                                context->data_source->get_database_version());
     http = new Update::Update_client(settings_proxy(*context->settings), this);
     connect(http, &Update::Update_client::finished, this, &Form_update::on_request_finished);
@@ -176,7 +176,7 @@ void Form_update::read_list(const QByteArray& body)
             continue;
         }
         const auto& package = std::get<Update::Package_entry>(item);
-        packages.push_back(package);
+        packages_.push_back(package);
         int column = 0;
         add_icon_cell(model, row, column, boost::none);
         add_int_cell(model, row, column, package.number);
@@ -228,10 +228,10 @@ QString Form_update::wanted_message_tag() const
 
 void Form_update::request_next_update()
 {
-    const Update::Package_entry& package = packages[static_cast<std::size_t>(current)];
+    const Update::Package_entry& package = packages_[static_cast<std::size_t>(current)];
     set_status_icon(current, QString::fromLatin1(gear_16));
     ui->table_updates->scrollTo(proxy_model->mapFromSource(model->index(current, 0)));
-    const auto url = Update::package_url(server, package.url);
+    const auto url = Update::package_url(server_, package.url);
     if (!url || !Update::package_file_name(package.url))
         throw Update::Update_error("The package URL \"" + package.url.left(200).toStdString() +
                                    "\" is refused: it must be a file on the update server.");
@@ -243,7 +243,7 @@ void Form_update::request_next_update()
 
 void Form_update::install_downloaded_package(const QByteArray& body)
 {
-    const Update::Package_entry& package = packages[static_cast<std::size_t>(current)];
+    const Update::Package_entry& package = packages_[static_cast<std::size_t>(current)];
     const QString name = *Update::package_file_name(package.url);
     const boost::filesystem::path file = temp_dir->path() / QFile::encodeName(name).toStdString();
     QFile output(QFile::decodeName(QByteArray::fromStdString(file.string())));
@@ -257,7 +257,7 @@ void Form_update::install_downloaded_package(const QByteArray& body)
     set_status_icon(current, QString::fromLatin1(success_16));
     ui->progress_updates->setValue(ui->progress_updates->value() + 1);
     ++current;
-    if (current < static_cast<int>(packages.size()))
+    if (current < static_cast<int>(packages_.size()))
     {
         request_next_update();
         return;

@@ -84,7 +84,7 @@ private:
     std::unique_ptr<Update::Work_folder> temp_dir;
     bool finished = false;
     Update::Update_client* http = nullptr;
-    QUrl server;
-    std::vector<Update::Package_entry> packages; // the Update elements, in document order
+    QUrl server_;
+    std::vector<Update::Package_entry> packages_; // the Update elements, in document order
     int current = -1; // -1 while the list is requested, else the package being downloaded
 };

@@ -57,10 +57,10 @@ private:
     void on_ready_read(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QByteArray& target);
 
-    QTcpServer server;
-    std::map<QByteArray, Http_route> routes;
-    std::map<QTcpSocket*, QByteArray> pending; // the bytes of a request header not yet complete
-    std::vector<QByteArray> lines;
+    QTcpServer server_;
+    std::map<QByteArray, Http_route> routes_;
+    std::map<QTcpSocket*, QByteArray> pending_; // the bytes of a request header not yet complete
+    std::vector<QByteArray> lines_;
 };
 
 } // namespace Brenvik::Testing

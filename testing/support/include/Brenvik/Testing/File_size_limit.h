@@ -19,25 +19,25 @@ public:
         struct sigaction action = {};
         action.sa_handler = on_signal;
         sigemptyset(&action.sa_mask);
-        if (getrlimit(RLIMIT_FSIZE, &previous_limit) != 0 ||
-            sigaction(SIGXFSZ, &action, &previous_action) != 0)
+        if (getrlimit(RLIMIT_FSIZE, &previous_limit_) != 0 ||
+            sigaction(SIGXFSZ, &action, &previous_action_) != 0)
             throw std::runtime_error("cannot limit the file size");
-        struct rlimit limit = previous_limit;
+        struct rlimit limit = previous_limit_;
         limit.rlim_cur = max_bytes;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             throw std::runtime_error("cannot limit the file size");
     }
     ~File_size_limit()
     {
-        setrlimit(RLIMIT_FSIZE, &previous_limit);
-        sigaction(SIGXFSZ, &previous_action, nullptr);
+        setrlimit(RLIMIT_FSIZE, &previous_limit_);
+        sigaction(SIGXFSZ, &previous_action_, nullptr);
     }
     File_size_limit(const File_size_limit&) = delete;
     File_size_limit& operator=(const File_size_limit&) = delete;
 
 private:
-    struct rlimit previous_limit = {};
-    struct sigaction previous_action = {};
+    struct rlimit previous_limit_ = {};
+    struct sigaction previous_action_ = {};
 };
 
 } // namespace Brenvik::Testing

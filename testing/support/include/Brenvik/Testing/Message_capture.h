@@ -26,9 +26,9 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-    QStringList warnings;
-    QtMessageHandler previous_handler;
-    Message_capture* outer;
+    QStringList warnings_;
+    QtMessageHandler previous_handler_;
+    Message_capture* outer_;
 };
 
 } // namespace Brenvik::Testing

@@ -33,9 +33,9 @@ public:
 private:
     void look();
 
-    std::function<void(QWidget*)> action;
-    QPointer<QWidget> active_at_start;
-    QTimer timer;
+    std::function<void(QWidget*)> action_;
+    QPointer<QWidget> active_at_start_;
+    QTimer timer_;
     bool done_ = false;
 };
 
