@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf8_round_trip,
                          ::testing::Values(Text_case{"empty", L""}, Text_case{"ascii", L"Brenvik"},
                                            Text_case{"embedded_nul", std::wstring(L"a\0b", 3)},
                                            Text_case{"latin", L"Bj\u00f8rndalen \u00c9ric"},
-                                           Text_case{"cyrillic", L"\u0428\u0438\u043f\u0443\u043b\u0438\u043d"},
+                                           Text_case{"cyrillic",
+                                                     L"\u0428\u0438\u043f\u0443\u043b\u0438\u043d"},
                                            Text_case{"non_bmp", L"x\U0001F3BFy"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -45,7 +46,9 @@ TEST(Utf8, invalid_code_points_become_question_marks)
 
 TEST(Utf8, invalid_sequences_become_replacement_characters)
 {
-    EXPECT_EQ(from_utf8("a\xFF" "b"), L"a\uFFFDb");
+    EXPECT_EQ(from_utf8("a\xFF"
+                        "b"),
+              L"a\uFFFDb");
     EXPECT_EQ(from_utf8("\xE2\x82"), L"\uFFFD\uFFFD");
     EXPECT_EQ(from_utf8("\xC0\x80"), L"\uFFFD\uFFFD"); // overlong
 }

@@ -219,9 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
             "all_athletes", people({1, 2, 3}), Race_filter{{2014}, {}, {}, {}, {}, -1}, -2,
             " WHERE Event.season IN (2014) GROUP BY Race.id HAVING SUM(CASE WHEN Race_athlete.athlete_id "
             "IN (1, 2, 3) THEN 1 ELSE 0 END) = 3"},
-        Compare_case{"all_athletes_counts_duplicates_once", people({4, 2, 4}), Race_filter(), -2,
-                     " GROUP BY Race.id HAVING SUM(CASE WHEN Race_athlete.athlete_id IN (4, 2, 4) THEN 1 ELSE "
-                     "0 END) = 2"},
+        Compare_case{
+            "all_athletes_counts_duplicates_once", people({4, 2, 4}), Race_filter(), -2,
+            " GROUP BY Race.id HAVING SUM(CASE WHEN Race_athlete.athlete_id IN (4, 2, 4) THEN 1 ELSE "
+            "0 END) = 2"},
         Compare_case{"any_athlete_opens_where", people({1, 2}), Race_filter(), -1,
                      " WHERE Race_athlete.athlete_id IN (1, 2)"},
         Compare_case{"any_athlete_joins_where", people({1}), Race_filter{{}, {}, {}, {}, {1}, -1}, -1,

@@ -7,11 +7,14 @@
 #include <map>
 #include <string>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 // Gives new athletes their names, IBU ids, short stories and personal and sport data, and writes them.
-class Athlete_writer {
+class Athlete_writer
+{
 public:
     // last_season: the last season of the database; no data mentions a later year.
     Athlete_writer(Database_writer& writer, Random& random, int last_season);
@@ -30,5 +33,5 @@ private:
     std::map<std::string, int> ibu_id_counts_;
 };
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

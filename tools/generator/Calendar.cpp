@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 using namespace BrenvikLib;
 
-namespace {
+namespace
+{
 
 using boost::gregorian::date;
 using boost::gregorian::days;
@@ -20,7 +23,8 @@ using boost::gregorian::days;
 bool exists_in(int competition_id, int season, int level_id)
 {
     const bool olympic = level_id == Level_id::olympic_games;
-    switch (competition_id) {
+    switch (competition_id)
+    {
     case Competition_id::pursuit:
         return season >= (olympic ? 2002 : 1997);
     case Competition_id::mass_start:
@@ -61,27 +65,35 @@ std::string event_ibu_id(int season, const char* kind, int number)
 
 // Adds the races of one age class: each competition on its own day, women then men
 // (or men then women on odd days); a mixed relay runs once, for the mixed gender.
-void add_races(Event_plan* event, const std::vector<int>& program, int age_class_id, int day_step, int hour_shift)
+void add_races(Event_plan* event, const std::vector<int>& program, int age_class_id, int day_step,
+               int hour_shift)
 {
-    for (std::size_t i = 0; i < program.size(); ++i) {
+    for (std::size_t i = 0; i < program.size(); ++i)
+    {
         const int competition_id = program[i];
         const date day = event->date + days(static_cast<int>(i) * day_step);
-        auto add = [&](int gender_id, int hour, int minute) {
+        auto add = [&](int gender_id, int hour, int minute)
+        {
             Race_plan race;
             race.competition_id = competition_id;
             race.gender_id = gender_id;
             race.age_class_id = age_class_id;
             race.distance_id = distance_id(competition_id, gender_id, age_class_id);
-            race.date_time = boost::posix_time::ptime(
-                day, boost::posix_time::hours(hour + hour_shift) + boost::posix_time::minutes(minute));
+            race.date_time = boost::posix_time::ptime(day, boost::posix_time::hours(hour + hour_shift) +
+                                                               boost::posix_time::minutes(minute));
             event->races.push_back(race);
         };
-        if (competition_id == Competition_id::mixed_relay) {
+        if (competition_id == Competition_id::mixed_relay)
+        {
             add(Gender_id::mixed, 14, 30);
-        } else if (i % 2 == 0) {
+        }
+        else if (i % 2 == 0)
+        {
             add(Gender_id::women, 11, 30);
             add(Gender_id::men, 14, 15);
-        } else {
+        }
+        else
+        {
             add(Gender_id::men, 11, 15);
             add(Gender_id::women, 14, 30);
         }
@@ -110,7 +122,7 @@ void plan_world_cup(int season, const Size_profile& profile, Random& random, std
 {
     using namespace Competition_id;
     static const std::vector<std::vector<int>> patterns = {
-        {sprint, pursuit}, {individual, sprint}, {sprint, pursuit, mass_start}, {sprint, relay},
+        {sprint, pursuit},        {individual, sprint},     {sprint, pursuit, mass_start}, {sprint, relay},
         {individual, mass_start}, {sprint, pursuit, relay}, {sprint, relay, mass_start}};
     // Weeks from late November to late March, without Christmas and the championship weeks.
     std::vector<int> weeks;
@@ -119,11 +131,13 @@ void plan_world_cup(int season, const Size_profile& profile, Random& random, std
             weeks.push_back(week);
     const auto& place_list = world_cup_places();
     const int n = profile.world_cup_events;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n; ++k)
+    {
         const int week = weeks[static_cast<std::size_t>(k) * weeks.size() / static_cast<std::size_t>(n)];
         const auto& place = place_list[static_cast<std::size_t>(season * 5 + k) % place_list.size()];
-        auto event = make_event(Level_id::world_cup, season, "World Cup", place,
-                                date(season - 1, 11, 26) + days(7 * week), event_ibu_id(season, "SWRLCP", k + 1));
+        auto event =
+            make_event(Level_id::world_cup, season, "World Cup", place,
+                       date(season - 1, 11, 26) + days(7 * week), event_ibu_id(season, "SWRLCP", k + 1));
         auto program = available(random.pick(patterns), season, Level_id::world_cup);
         if (k % 4 == 1 && exists_in(mixed_relay, season, Level_id::world_cup))
             program.push_back(mixed_relay);
@@ -135,27 +149,31 @@ void plan_world_cup(int season, const Size_profile& profile, Random& random, std
 void plan_championships(int season, std::vector<Event_plan>* events)
 {
     const auto& places = championship_places();
-    const auto place = [&](int shift) -> const std::string& {
-        return places[static_cast<std::size_t>(season * 3 + shift) % places.size()];
-    };
+    const auto place = [&](int shift) -> const std::string&
+    { return places[static_cast<std::size_t>(season * 3 + shift) % places.size()]; };
     using namespace Competition_id;
     const std::vector<int> full_program = {individual, sprint, pursuit, mass_start, relay, mixed_relay};
     const std::vector<int> short_program = {individual, sprint, pursuit, relay};
-    if (is_olympic(season)) {
+    if (is_olympic(season))
+    {
         const auto& list = olympic_places();
         auto event = make_event(Level_id::olympic_games, season, "Olympic Winter Games",
                                 list[static_cast<std::size_t>(season) % list.size()], date(season, 2, 9),
                                 event_ibu_id(season, "SWRLOG", 1));
-        add_races(&event, available(full_program, season, Level_id::olympic_games), Age_class_id::senior, 2, 0);
+        add_races(&event, available(full_program, season, Level_id::olympic_games), Age_class_id::senior, 2,
+                  0);
         events->push_back(event);
-    } else {
+    }
+    else
+    {
         const int level_id = Level_id::world_championship;
         auto event = make_event(level_id, season, "World Championships", place(0), date(season, 2, 5),
                                 event_ibu_id(season, "SWRLCH", 1));
         add_races(&event, available(full_program, season, level_id), Age_class_id::senior, 1, 0);
         events->push_back(event);
     }
-    if (season >= 1994) {
+    if (season >= 1994)
+    {
         const int level_id = Level_id::european_championship;
         auto event = make_event(level_id, season, "European Championships", place(7), date(season, 1, 24),
                                 event_ibu_id(season, "SEURCH", 1));
@@ -167,25 +185,28 @@ void plan_championships(int season, std::vector<Event_plan>* events)
     const bool youth = season >= 2002;
     const int level_id = Level_id::world_championship;
     auto event = make_event(level_id, season,
-                            youth ? "Youth and Junior World Championships" : "Junior World Championships", place(11),
-                            date(season, 2, 24), event_ibu_id(season, "SJWRCH", 1));
+                            youth ? "Youth and Junior World Championships" : "Junior World Championships",
+                            place(11), date(season, 2, 24), event_ibu_id(season, "SJWRCH", 1));
     add_races(&event, available(short_program, season, level_id), Age_class_id::junior, 1, 0);
     if (youth)
         add_races(&event, available(short_program, season, level_id), Age_class_id::youth, 1, -2);
     events->push_back(event);
 }
 
-void plan_european_cup(int season, const Size_profile& profile, Random& random, std::vector<Event_plan>* events)
+void plan_european_cup(int season, const Size_profile& profile, Random& random,
+                       std::vector<Event_plan>* events)
 {
     using namespace Competition_id;
     static const std::vector<std::vector<int>> patterns = {
         {sprint, pursuit}, {individual, sprint}, {sprint, sprint}, {sprint, pursuit}};
     const int level_id = Level_id::european_cup;
     const auto& place_list = european_cup_places();
-    for (int k = 0; k < profile.european_cup_events; ++k) {
+    for (int k = 0; k < profile.european_cup_events; ++k)
+    {
         const auto& place = place_list[static_cast<std::size_t>(season * 7 + k) % place_list.size()];
-        auto event = make_event(level_id, season, "European Cup", place, date(season - 1, 12, 2) + days(k * 13),
-                                event_ibu_id(season, "SEURCP", k + 1));
+        auto event =
+            make_event(level_id, season, "European Cup", place, date(season - 1, 12, 2) + days(k * 13),
+                       event_ibu_id(season, "SEURCP", k + 1));
         auto program = available(random.pick(patterns), season, level_id);
         if (k == 1)
             program.push_back(relay);
@@ -197,14 +218,15 @@ void plan_european_cup(int season, const Size_profile& profile, Random& random, 
     }
 }
 
-}
+} // namespace
 
 int distance_id(int competition_id, int gender_id, int age_class_id)
 {
     const bool men = gender_id == Gender_id::men;
     const bool senior = age_class_id == Age_class_id::senior;
     const bool youth = age_class_id == Age_class_id::youth;
-    switch (competition_id) {
+    switch (competition_id)
+    {
     case Competition_id::individual:
         return senior ? (men ? 1 : 2) : age_class_id == Age_class_id::junior ? (men ? 2 : 3) : (men ? 3 : 4);
     case Competition_id::sprint:
@@ -236,5 +258,5 @@ std::vector<Event_plan> plan_season(int season, const Size_profile& profile, Ran
     return events;
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Model.h"
-#include "Size_profile.h"
 #include "Random.h"
+#include "Size_profile.h"
 
 #include <vector>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 // The events of one season with their races, in date order: World Cup, Olympic Games or World
 // Championships, youth and junior World Championships, European Championships and European Cup,
@@ -20,5 +22,5 @@ int distance_id(int competition_id, int gender_id, int age_class_id);
 // Legs of a relay run over the distance (3 for the three-leg relays, else 4).
 int relay_legs(int distance_id);
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

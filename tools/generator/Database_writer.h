@@ -6,12 +6,15 @@
 
 #include <string>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 // Inserts the generated rows through prepared statements, giving each row the next id of its table.
 // Every call throws Kovra::SQLite::Error when SQLite refuses the row.
-class Database_writer {
+class Database_writer
+{
 public:
     explicit Database_writer(Kovra::SQLite::Database& db);
 
@@ -58,5 +61,5 @@ private:
     int next_sport_data_id_ = 1;
 };
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -5,8 +5,10 @@
 
 #include <boost/filesystem/operations.hpp>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 Generation_summary generate_database(const Generator_options& options)
 {
@@ -18,7 +20,8 @@ Generation_summary generate_database(const Generator_options& options)
         throw Output_exists_error("\"" + output.string() + "\" is a folder");
     const fs::path partial = output.string() + ".partial";
     fs::remove(partial);
-    try {
+    try
+    {
         Generation_summary summary;
         {
             Kovra::SQLite::Database db(partial);
@@ -31,12 +34,14 @@ Generation_summary generate_database(const Generator_options& options)
         }
         fs::rename(partial, output);
         return summary;
-    } catch (...) {
+    }
+    catch (...)
+    {
         boost::system::error_code ignored;
         fs::remove(partial, ignored);
         throw;
     }
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

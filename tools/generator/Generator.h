@@ -5,16 +5,21 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace Kovra {
-namespace SQLite {
+namespace Kovra
+{
+namespace SQLite
+{
 class Database;
 }
-}
+} // namespace Kovra
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
-struct Generation_summary {
+struct Generation_summary
+{
     int seasons = 0;
     int athletes = 0;
     int races = 0;
@@ -23,7 +28,8 @@ struct Generation_summary {
 };
 
 // The output file exists and replacing it was not asked for.
-class Output_exists_error : public std::runtime_error {
+class Output_exists_error : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -38,5 +44,5 @@ Generation_summary fill_database(Kovra::SQLite::Database& db, Database_size size
 // options.force is false, Kovra::SQLite::Error, or boost::filesystem::filesystem_error.
 Generation_summary generate_database(const Generator_options& options);
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -1,17 +1,23 @@
 #include "Generator_options.h"
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
-namespace {
+namespace
+{
 
 std::uint64_t parse_seed(const std::string& text)
 {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         throw Usage_error("--seed needs a non-negative integer, not \"" + text + "\"");
-    try {
+    try
+    {
         return std::stoull(text);
-    } catch (const std::out_of_range&) {
+    }
+    catch (const std::out_of_range&)
+    {
         throw Usage_error("--seed " + text + " is too large");
     }
 }
@@ -25,14 +31,16 @@ Database_size parse_size(const std::string& text)
     throw Usage_error("--size must be demo or full, not \"" + text + "\"");
 }
 
-}
+} // namespace
 
 Generator_options parse_command_line(const std::vector<std::string>& arguments)
 {
     Generator_options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+    {
         const std::string& argument = arguments[i];
-        auto value = [&]() -> const std::string& {
+        auto value = [&]() -> const std::string&
+        {
             if (i + 1 >= arguments.size())
                 throw Usage_error(argument + " needs a value");
             return arguments[++i];
@@ -41,11 +49,13 @@ Generator_options parse_command_line(const std::vector<std::string>& arguments)
             options.size = parse_size(value());
         else if (argument == "--seed")
             options.seed = parse_seed(value());
-        else if (argument == "--output" || argument == "-o") {
+        else if (argument == "--output" || argument == "-o")
+        {
             options.output = value();
             if (options.output.empty())
                 throw Usage_error(argument + " needs a path");
-        } else if (argument == "--force")
+        }
+        else if (argument == "--force")
             options.force = true;
         else if (argument == "--help" || argument == "-h")
             options.help = true;
@@ -73,5 +83,5 @@ boost::filesystem::path output_path(const Generator_options& options)
     return options.size == Database_size::full ? "Brenvik_full.db" : "Brenvik_demo.db";
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

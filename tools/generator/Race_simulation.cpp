@@ -8,12 +8,15 @@
 #include <cmath>
 #include <map>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 using namespace BrenvikLib;
 
-namespace {
+namespace
+{
 
 double kilometres(int distance_id)
 {
@@ -46,14 +49,15 @@ void rank_teams(const std::vector<std::pair<std::size_t, std::size_t>>& ranges, 
             (*entries)[i].rank = heads[t].rank;
 }
 
-}
+} // namespace
 
 const std::vector<int>& shooting_positions(int competition_id)
 {
     static const std::vector<int> individual = {1, 2, 1, 2, 3};
     static const std::vector<int> three = {1, 2, 3};
     static const std::vector<int> five = {1, 1, 2, 2, 3};
-    switch (competition_id) {
+    switch (competition_id)
+    {
     case Competition_id::individual:
         return individual;
     case Competition_id::pursuit:
@@ -73,15 +77,12 @@ void rank_by_finish(std::vector<Entry>* entries)
     std::sort(finishes.begin(), finishes.end());
     for (auto& entry : *entries)
         if (entry.finish_time && !entry.rank)
-            entry.rank = 1 + static_cast<int>(std::lower_bound(finishes.begin(), finishes.end(), *entry.finish_time) -
-                                              finishes.begin());
+            entry.rank =
+                1 + static_cast<int>(std::lower_bound(finishes.begin(), finishes.end(), *entry.finish_time) -
+                                     finishes.begin());
 }
 
-Race_simulator::Race_simulator(const Roster& roster, Random& random)
-    : roster_(roster)
-    , random_(random)
-{
-}
+Race_simulator::Race_simulator(const Roster& roster, Random& random) : roster_(roster), random_(random) {}
 
 Race_simulator::Shooting Race_simulator::shoot(const Athlete& athlete, int position, bool relay)
 {
@@ -98,14 +99,15 @@ Race_simulator::Shooting Race_simulator::shoot(const Athlete& athlete, int posit
     return result;
 }
 
-Loop Race_simulator::run_loop(int number, int position, double km, double speed, const Athlete& athlete, bool relay,
-                              int* penalty_minutes)
+Loop Race_simulator::run_loop(int number, int position, double km, double speed, const Athlete& athlete,
+                              bool relay, int* penalty_minutes)
 {
     Loop loop;
     loop.number = number;
     const double base = athlete.gender_id == Gender_id::men ? 141.0 : 156.0;
     int course = tenths(km * base * speed * condition_ * random_.normal(1.0, 0.012));
-    if (position == 3) {
+    if (position == 3)
+    {
         loop.course_time = course;
         loop.loop_time = course;
         return loop;
@@ -126,8 +128,10 @@ Loop Race_simulator::run_loop(int number, int position, double km, double speed,
 
 void Race_simulator::apply_quality(const Data_quality& quality, std::vector<Loop>* loops)
 {
-    for (auto& loop : *loops) {
-        if (!quality.split_times) {
+    for (auto& loop : *loops)
+    {
+        if (!quality.split_times)
+        {
             loop.course_time.reset();
             loop.range_time.reset();
         }
@@ -137,8 +141,10 @@ void Race_simulator::apply_quality(const Data_quality& quality, std::vector<Loop
             loop.misses.reset();
     }
     // Now and then one loop of an entry was not measured at all.
-    if (!loops->empty() && random_.chance(0.004)) {
-        auto& loop = (*loops)[static_cast<std::size_t>(random_.uniform(0, static_cast<int>(loops->size()) - 1))];
+    if (!loops->empty() && random_.chance(0.004))
+    {
+        auto& loop =
+            (*loops)[static_cast<std::size_t>(random_.uniform(0, static_cast<int>(loops->size()) - 1))];
         loop.loop_time.reset();
         loop.course_time.reset();
         loop.range_time.reset();
@@ -148,7 +154,8 @@ void Race_simulator::apply_quality(const Data_quality& quality, std::vector<Loop
         (*loops)[0].misses.reset();
 }
 
-std::vector<Entry> Race_simulator::individual(const Race_plan& race, int season, const std::vector<Starter>& starters,
+std::vector<Entry> Race_simulator::individual(const Race_plan& race, int season,
+                                              const std::vector<Starter>& starters,
                                               const Data_quality& quality)
 {
     condition_ = std::max(0.9, random_.normal(1.0, 0.03));
@@ -158,7 +165,8 @@ std::vector<Entry> Race_simulator::individual(const Race_plan& race, int season,
     const bool chase =
         race.competition_id == Competition_id::pursuit || race.competition_id == Competition_id::mass_start;
     std::vector<Entry> entries;
-    for (const auto& starter : starters) {
+    for (const auto& starter : starters)
+    {
         Entry entry;
         entry.athlete = starter.athlete;
         entry.nation = starter.nation;
@@ -166,7 +174,8 @@ std::vector<Entry> Race_simulator::individual(const Race_plan& race, int season,
         entry.start_time = starter.start_time;
         const double speed = roster_.speed(*starter.athlete, season) * (chase ? 0.99 : 1.0);
         const double status = random_.real();
-        if (status < 0.006) {
+        if (status < 0.006)
+        {
             entry.rank = Status_rank::dns;
             entry.loops.push_back(Loop());
             entries.push_back(entry);
@@ -174,19 +183,26 @@ std::vector<Entry> Race_simulator::individual(const Race_plan& race, int season,
         }
         int penalty_minutes = 0;
         for (int n = 1; n <= loop_count; ++n)
-            entry.loops.push_back(run_loop(n, positions[n - 1], km, speed, *starter.athlete, false,
-                                           race.competition_id == Competition_id::individual ? &penalty_minutes
-                                                                                             : nullptr));
+            entry.loops.push_back(
+                run_loop(n, positions[n - 1], km, speed, *starter.athlete, false,
+                         race.competition_id == Competition_id::individual ? &penalty_minutes : nullptr));
         const int finish = entry.start_time.value_or(0) + sum_loops(entry.loops) + penalty_minutes * 600;
-        if (status < 0.016) {
+        if (status < 0.016)
+        {
             entry.rank = Status_rank::dnf;
             entry.loops.resize(static_cast<std::size_t>(random_.uniform(1, loop_count - 1)));
-        } else if (status < 0.018) {
+        }
+        else if (status < 0.018)
+        {
             entry.rank = Status_rank::dsq;
-        } else if (race.competition_id == Competition_id::pursuit && status < 0.03) {
+        }
+        else if (race.competition_id == Competition_id::pursuit && status < 0.03)
+        {
             entry.rank = Status_rank::lap;
             entry.loops.resize(static_cast<std::size_t>(random_.uniform(2, loop_count - 1)));
-        } else {
+        }
+        else
+        {
             entry.finish_time = finish;
         }
         apply_quality(quality, &entry.loops);
@@ -203,11 +219,13 @@ void Race_simulator::lap_teams_far_behind(const std::vector<std::pair<std::size_
     for (const auto& entry : *entries)
         if (entry.finish_time && (best == 0 || *entry.finish_time < best))
             best = *entry.finish_time;
-    for (const auto& range : team_ranges) {
+    for (const auto& range : team_ranges)
+    {
         const auto& finish = (*entries)[range.first].finish_time;
         if (!finish || *finish < best * 1.1)
             continue;
-        for (std::size_t i = range.first; i < range.second; ++i) {
+        for (std::size_t i = range.first; i < range.second; ++i)
+        {
             (*entries)[i].finish_time.reset();
             (*entries)[i].rank = Status_rank::lap;
         }
@@ -215,22 +233,25 @@ void Race_simulator::lap_teams_far_behind(const std::vector<std::pair<std::size_
     }
 }
 
-std::vector<Entry> Race_simulator::relay(const Race_plan& race, int season, const std::vector<Relay_team>& teams,
-                                         const Data_quality& quality)
+std::vector<Entry> Race_simulator::relay(const Race_plan& race, int season,
+                                         const std::vector<Relay_team>& teams, const Data_quality& quality)
 {
     condition_ = std::max(0.9, random_.normal(1.0, 0.03));
     const bool mixed = race.competition_id == Competition_id::mixed_relay;
     const double leg_km = mixed ? 0.0 : kilometres(race.distance_id);
     std::vector<Entry> entries;
     std::vector<std::pair<std::size_t, std::size_t>> team_ranges;
-    for (const auto& team : teams) {
+    for (const auto& team : teams)
+    {
         if (team.members.empty())
             continue;
         const std::size_t first = entries.size();
         const double status = random_.real();
-        const int stop_leg = status < 0.012 ? random_.uniform(0, static_cast<int>(team.members.size()) - 1) : -1;
+        const int stop_leg =
+            status < 0.012 ? random_.uniform(0, static_cast<int>(team.members.size()) - 1) : -1;
         int finish = 0;
-        for (std::size_t leg = 0; leg < team.members.size(); ++leg) {
+        for (std::size_t leg = 0; leg < team.members.size(); ++leg)
+        {
             const Athlete& athlete = *team.members[leg];
             const double km = (mixed ? (athlete.gender_id == Gender_id::women ? 6.0 : 7.5) : leg_km) / 3;
             const double speed = roster_.speed(athlete, season) * 0.99;
@@ -243,7 +264,8 @@ std::vector<Entry> Race_simulator::relay(const Race_plan& race, int season, cons
                 entry.loops.push_back(
                     run_loop(static_cast<int>(leg) * 3 + n, n, km, speed, athlete, true, nullptr));
             finish += sum_loops(entry.loops);
-            if (static_cast<int>(leg) == stop_leg) {
+            if (static_cast<int>(leg) == stop_leg)
+            {
                 entry.loops.resize(static_cast<std::size_t>(random_.uniform(1, 2)));
                 entries.push_back(entry);
                 break;
@@ -251,7 +273,8 @@ std::vector<Entry> Race_simulator::relay(const Race_plan& race, int season, cons
             entries.push_back(entry);
         }
         const std::size_t last = entries.size();
-        for (std::size_t i = first; i < last; ++i) {
+        for (std::size_t i = first; i < last; ++i)
+        {
             if (stop_leg >= 0)
                 entries[i].rank = Status_rank::dnf;
             else if (status < 0.015)
@@ -268,5 +291,5 @@ std::vector<Entry> Race_simulator::relay(const Race_plan& race, int season, cons
     return entries;
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

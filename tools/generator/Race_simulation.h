@@ -7,28 +7,33 @@
 #include <utility>
 #include <vector>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
-struct Starter {
+struct Starter
+{
     const Athlete* athlete = nullptr;
     int nation = 0;
     int bib = 0;
-    boost::optional<int> start_time;  // tenths of a second: the pursuit's start gap
+    boost::optional<int> start_time; // tenths of a second: the pursuit's start gap
 };
 
-struct Relay_team {
+struct Relay_team
+{
     int team_id = 0;
     int nation = 0;
     int bib = 0;
-    std::vector<const Athlete*> members;  // in leg order
+    std::vector<const Athlete*> members; // in leg order
 };
 
 // Simulates the results of one race: loops with course, range and shooting times and misses, finish
 // times, ranks and statuses. Times are coherent: loop = course + range, the range includes the
 // shooting, penalty loops are skied in the course part of the loop after the shooting, the finish is
 // the start plus the loops (plus a minute per miss in the individual), ranks follow finish times.
-class Race_simulator {
+class Race_simulator
+{
 public:
     Race_simulator(const Roster& roster, Random& random);
 
@@ -42,7 +47,8 @@ public:
                              const Data_quality& quality);
 
 private:
-    struct Shooting {
+    struct Shooting
+    {
         int misses = 0;
         int penalty_loops = 0;
         int shooting_time = 0;
@@ -67,5 +73,5 @@ const std::vector<int>& shooting_positions(int competition_id);
 // Ranks the classified entries (no status) by finish time; equal times share a rank.
 void rank_by_finish(std::vector<Entry>* entries);
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

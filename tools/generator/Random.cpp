@@ -2,10 +2,13 @@
 
 #include <cmath>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
-namespace {
+namespace
+{
 
 std::uint64_t splitmix64(std::uint64_t& x)
 {
@@ -20,7 +23,7 @@ std::uint64_t rotl(std::uint64_t x, int k)
     return (x << k) | (x >> (64 - k));
 }
 
-}
+} // namespace
 
 Random::Random(std::uint64_t seed)
 {
@@ -65,5 +68,5 @@ bool Random::chance(double probability)
     return real() < probability;
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 // A deterministic random source (xoshiro256**, seeded through splitmix64). The same seed gives
 // the same sequence on every platform and standard library; nothing here uses <random>'s
 // distributions, whose results differ between implementations.
-class Random {
+class Random
+{
 public:
     explicit Random(std::uint64_t seed);
 
@@ -22,14 +25,12 @@ public:
     double normal(double mean, double deviation);
     bool chance(double probability);
 
-    template <class T>
-    const T& pick(const std::vector<T>& values)
+    template <class T> const T& pick(const std::vector<T>& values)
     {
         return values[static_cast<std::size_t>(uniform(0, static_cast<int>(values.size()) - 1))];
     }
 
-    template <class T>
-    void shuffle(std::vector<T>& values)
+    template <class T> void shuffle(std::vector<T>& values)
     {
         for (std::size_t i = values.size(); i > 1; --i)
             std::swap(values[i - 1], values[static_cast<std::size_t>(uniform(0, static_cast<int>(i) - 1))]);
@@ -39,5 +40,5 @@ private:
     std::uint64_t state_[4];
 };
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -1,24 +1,26 @@
 #include "Reference_data.h"
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 const std::vector<Name_pool>& name_pools()
 {
     static const std::vector<Name_pool> pools = {
         // 0 Norwegian
-        {{"Tarjei", "Håvard", "Bjørn", "Sindre", "Øystein", "Ole Einar", "Vetle", "Erlend", "Åsmund", "Lars Helge",
-          "Eirik", "Jørgen"},
-         {"Tiril", "Ingrid", "Synnøve", "Marte", "Åse", "Kaia", "Solveig", "Ragnhild", "Tora", "Ingeborg", "Bente",
-          "Gro"},
+        {{"Tarjei", "Håvard", "Bjørn", "Sindre", "Øystein", "Ole Einar", "Vetle", "Erlend", "Åsmund",
+          "Lars Helge", "Eirik", "Jørgen"},
+         {"Tiril", "Ingrid", "Synnøve", "Marte", "Åse", "Kaia", "Solveig", "Ragnhild", "Tora", "Ingeborg",
+          "Bente", "Gro"},
          {"Solbakken", "Høgberg", "Strømsnes", "Lærdal", "Brækken", "Øverli", "Sætre", "Bjørnstad", "Flåten",
           "Haugland", "Kjærstad", "Myrvold", "Nygård", "Åsheim"},
          {}},
         // 1 Swedish
         {{"Björn", "Måns", "Jesper", "Fredrik", "Torbjörn", "Henrik", "Göran", "Sebastian", "Östen", "Jonas"},
          {"Märta", "Linnéa", "Hanna", "Elvira", "Åsa", "Sofia", "Anna", "Helén", "Mona", "Ebba"},
-         {"Lindström", "Åkerlund", "Nordén", "Ekström", "Bergqvist", "Öberg", "Sjöberg", "Häggström", "Westerlund",
-          "Ståhl", "Fjällström"},
+         {"Lindström", "Åkerlund", "Nordén", "Ekström", "Bergqvist", "Öberg", "Sjöberg", "Häggström",
+          "Westerlund", "Ståhl", "Fjällström"},
          {}},
         // 2 Finnish
         {{"Mikko", "Jarkko", "Tero", "Olli", "Sampsa", "Tuomas", "Väinö", "Jyrki"},
@@ -32,11 +34,12 @@ const std::vector<Name_pool>& name_pools()
          {"Õunapuu", "Kõiv", "Tamm", "Männik", "Sööt", "Lõhmus", "Kütt"},
          {}},
         // 4 German
-        {{"Andreas", "Michael", "Günther", "Jörg", "Lukas", "Matthias", "Dominik", "Tobias", "Benedikt", "Simon",
-          "Jürgen", "Björn"},
-         {"Magdalena", "Franziska", "Miriam", "Lisa", "Vanessa", "Laura", "Sabine", "Käthe", "Jördis", "Anne"},
-         {"Schöneberg", "Kühnel", "Großmann", "Weißhaupt", "Brünner", "Hölzl", "Müllauer", "Pfänder", "Strüber",
-          "Eichhöfer", "Grünwald", "Lüthi", "Bäumler"},
+        {{"Andreas", "Michael", "Günther", "Jörg", "Lukas", "Matthias", "Dominik", "Tobias", "Benedikt",
+          "Simon", "Jürgen", "Björn"},
+         {"Magdalena", "Franziska", "Miriam", "Lisa", "Vanessa", "Laura", "Sabine", "Käthe", "Jördis",
+          "Anne"},
+         {"Schöneberg", "Kühnel", "Großmann", "Weißhaupt", "Brünner", "Hölzl", "Müllauer", "Pfänder",
+          "Strüber", "Eichhöfer", "Grünwald", "Lüthi", "Bäumler"},
          {}},
         // 5 French
         {{"Jérôme", "Loïc", "Clément", "Benoît", "Rémi", "Sébastien", "Quentin", "Aurélien", "Raphaël"},
@@ -68,8 +71,8 @@ const std::vector<Name_pool>& name_pools()
         // 10 Russian, Belarusian, Ukrainian and Kazakh (scientific transliteration)
         {{"Aleksej", "Dmitrij", "Evgenij", "Maksim", "Anton", "Sergej", "Artëm", "Vasilij", "Jurij", "Il'ja"},
          {"Ol'ga", "Ekaterina", "Svetlana", "Anastasija", "Dar'ja", "Irina", "Natal'ja", "Jana", "Ksenija"},
-         {"Žukov", "Čerezov", "Šumilov", "Ščerbakov", "Lebedev", "Sorokin", "Tichonov", "Kručinin", "Garaničev",
-          "Volčkov"},
+         {"Žukov", "Čerezov", "Šumilov", "Ščerbakov", "Lebedev", "Sorokin", "Tichonov", "Kručinin",
+          "Garaničev", "Volčkov"},
          {"Žukova", "Čerezova", "Šumilova", "Ščerbakova", "Lebedeva", "Sorokina", "Tichonova", "Kručinina",
           "Garaničeva", "Volčkova"}},
         // 11 Latvian
@@ -85,7 +88,8 @@ const std::vector<Name_pool>& name_pools()
         // 13 English and Canadian French
         {{"Tim", "Lowell", "Sean", "Nathan", "Scott", "Jeremy", "Brendan", "Léo", "Jean-Philippe"},
          {"Susan", "Clare", "Hannah", "Emma", "Megan", "Rosanna", "Zoë", "Zina", "Mégane"},
-         {"Burke", "Bailey", "Doherty", "Greene", "Hallisey", "Crawford", "O'Brien", "Côté", "Bédard", "Gagné"},
+         {"Burke", "Bailey", "Doherty", "Greene", "Hallisey", "Crawford", "O'Brien", "Côté", "Bédard",
+          "Gagné"},
          {}},
         // 14 Japanese (Hepburn with macrons)
         {{"Hidenori", "Kazuya", "Mitsuhiro", "Kōji", "Yūki", "Shōta"},
@@ -130,54 +134,108 @@ const std::vector<Nation_info>& nations()
 const std::vector<Place_info>& places()
 {
     static const std::vector<Place_info> list = {
-        {"Östersund", "SWE"},          {"Hochfilzen", "AUT"},        {"Pokljuka", "SLO"},
-        {"Oberhof", "GER"},            {"Ruhpolding", "GER"},        {"Antholz-Anterselva", "ITA"},
-        {"Nové Město na Moravě", "CZE"}, {"Holmenkollen", "NOR"},    {"Chanty-Mansijsk", "RUS"},
-        {"Kontiolahti", "FIN"},        {"Le Grand-Bornand", "FRA"},  {"Presque Isle", "USA"},
-        {"Canmore", "CAN"},            {"Soči", "RUS"},              {"Whistler", "CAN"},
-        {"Cesana San Sicario", "ITA"}, {"Otepää", "EST"},            {"Osrblie", "SVK"},
-        {"Ridnaun", "ITA"},            {"Obertilliach", "AUT"},      {"Bansko", "BUL"},
-        {"Martell", "ITA"},            {"Minsk-Raubiči", "BLR"},     {"Sjusjøen", "NOR"},
-        {"Idre", "SWE"},               {"Altenberg", "GER"},         {"Beitostølen", "NOR"},
-        {"Duszniki-Zdrój", "POL"},     {"Lake Placid", "USA"},       {"Les Saisies", "FRA"},
-        {"Lillehammer", "NOR"},        {"Nozawa Onsen", "JPN"},      {"Soldier Hollow", "USA"},
-        {"Lahti", "FIN"},              {"Haute-Maurienne", "FRA"},   {"Brezno-Osrblie", "SVK"},
-        {"Lenzerheide", "SUI"},        {"Cheile Grădiștei", "ROU"},  {"Ignalina", "LTU"},        {"Geilo", "NOR"},
+        {"Östersund", "SWE"},
+        {"Hochfilzen", "AUT"},
+        {"Pokljuka", "SLO"},
+        {"Oberhof", "GER"},
+        {"Ruhpolding", "GER"},
+        {"Antholz-Anterselva", "ITA"},
+        {"Nové Město na Moravě", "CZE"},
+        {"Holmenkollen", "NOR"},
+        {"Chanty-Mansijsk", "RUS"},
+        {"Kontiolahti", "FIN"},
+        {"Le Grand-Bornand", "FRA"},
+        {"Presque Isle", "USA"},
+        {"Canmore", "CAN"},
+        {"Soči", "RUS"},
+        {"Whistler", "CAN"},
+        {"Cesana San Sicario", "ITA"},
+        {"Otepää", "EST"},
+        {"Osrblie", "SVK"},
+        {"Ridnaun", "ITA"},
+        {"Obertilliach", "AUT"},
+        {"Bansko", "BUL"},
+        {"Martell", "ITA"},
+        {"Minsk-Raubiči", "BLR"},
+        {"Sjusjøen", "NOR"},
+        {"Idre", "SWE"},
+        {"Altenberg", "GER"},
+        {"Beitostølen", "NOR"},
+        {"Duszniki-Zdrój", "POL"},
+        {"Lake Placid", "USA"},
+        {"Les Saisies", "FRA"},
+        {"Lillehammer", "NOR"},
+        {"Nozawa Onsen", "JPN"},
+        {"Soldier Hollow", "USA"},
+        {"Lahti", "FIN"},
+        {"Haute-Maurienne", "FRA"},
+        {"Brezno-Osrblie", "SVK"},
+        {"Lenzerheide", "SUI"},
+        {"Cheile Grădiștei", "ROU"},
+        {"Ignalina", "LTU"},
+        {"Geilo", "NOR"},
     };
     return list;
 }
 
 const std::vector<std::string>& world_cup_places()
 {
-    static const std::vector<std::string> list = {
-        "Östersund", "Hochfilzen", "Pokljuka", "Oberhof", "Ruhpolding", "Antholz-Anterselva",
-        "Nové Město na Moravě", "Holmenkollen", "Chanty-Mansijsk", "Kontiolahti", "Le Grand-Bornand",
-        "Presque Isle", "Canmore", "Soči", "Whistler", "Lahti"};
+    static const std::vector<std::string> list = {"Östersund",
+                                                  "Hochfilzen",
+                                                  "Pokljuka",
+                                                  "Oberhof",
+                                                  "Ruhpolding",
+                                                  "Antholz-Anterselva",
+                                                  "Nové Město na Moravě",
+                                                  "Holmenkollen",
+                                                  "Chanty-Mansijsk",
+                                                  "Kontiolahti",
+                                                  "Le Grand-Bornand",
+                                                  "Presque Isle",
+                                                  "Canmore",
+                                                  "Soči",
+                                                  "Whistler",
+                                                  "Lahti"};
     return list;
 }
 
 const std::vector<std::string>& championship_places()
 {
-    static const std::vector<std::string> list = {
-        "Antholz-Anterselva", "Holmenkollen", "Ruhpolding", "Chanty-Mansijsk", "Pokljuka", "Östersund",
-        "Nové Město na Moravě", "Kontiolahti", "Hochfilzen", "Oberhof", "Lahti", "Osrblie", "Otepää",
-        "Presque Isle", "Minsk-Raubiči", "Duszniki-Zdrój", "Brezno-Osrblie", "Haute-Maurienne", "Cheile Grădiștei"};
+    static const std::vector<std::string> list = {"Antholz-Anterselva",
+                                                  "Holmenkollen",
+                                                  "Ruhpolding",
+                                                  "Chanty-Mansijsk",
+                                                  "Pokljuka",
+                                                  "Östersund",
+                                                  "Nové Město na Moravě",
+                                                  "Kontiolahti",
+                                                  "Hochfilzen",
+                                                  "Oberhof",
+                                                  "Lahti",
+                                                  "Osrblie",
+                                                  "Otepää",
+                                                  "Presque Isle",
+                                                  "Minsk-Raubiči",
+                                                  "Duszniki-Zdrój",
+                                                  "Brezno-Osrblie",
+                                                  "Haute-Maurienne",
+                                                  "Cheile Grădiștei"};
     return list;
 }
 
 const std::vector<std::string>& olympic_places()
 {
-    static const std::vector<std::string> list = {"Lake Placid", "Canmore",   "Les Saisies",        "Lillehammer",
-                                                  "Nozawa Onsen", "Soldier Hollow", "Cesana San Sicario",
-                                                  "Whistler",    "Soči"};
+    static const std::vector<std::string> list = {"Lake Placid",        "Canmore",      "Les Saisies",
+                                                  "Lillehammer",        "Nozawa Onsen", "Soldier Hollow",
+                                                  "Cesana San Sicario", "Whistler",     "Soči"};
     return list;
 }
 
 const std::vector<std::string>& european_cup_places()
 {
     static const std::vector<std::string> list = {
-        "Idre",       "Obertilliach", "Ridnaun",     "Martell",          "Osrblie",        "Bansko",
-        "Altenberg",  "Beitostølen",  "Sjusjøen",    "Otepää",           "Minsk-Raubiči",  "Duszniki-Zdrój",
+        "Idre",        "Obertilliach",    "Ridnaun",  "Martell",          "Osrblie",        "Bansko",
+        "Altenberg",   "Beitostølen",     "Sjusjøen", "Otepää",           "Minsk-Raubiči",  "Duszniki-Zdrój",
         "Lenzerheide", "Haute-Maurienne", "Ignalina", "Cheile Grădiștei", "Brezno-Osrblie", "Geilo"};
     return list;
 }
@@ -203,9 +261,9 @@ const std::vector<std::string>& professions()
 
 const std::vector<std::string>& hobbies()
 {
-    static const std::vector<std::string> list = {"Fishing",      "Music",          "Hunting",    "Reading",
-                                                  "Cooking",      "Mountain biking", "Photography", "Football",
-                                                  "Playing guitar", "Sailing"};
+    static const std::vector<std::string> list = {
+        "Fishing",         "Music",       "Hunting",  "Reading",        "Cooking",
+        "Mountain biking", "Photography", "Football", "Playing guitar", "Sailing"};
     return list;
 }
 
@@ -221,5 +279,5 @@ const std::vector<std::string>& rifle_brands()
     return list;
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -11,12 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 using namespace BrenvikLib;
 
-namespace {
+namespace
+{
 
 const char* gender_letter(int gender_id)
 {
@@ -34,15 +37,11 @@ const char* competition_code(int competition_id)
     return codes[competition_id];
 }
 
-}
+} // namespace
 
 Results_history::Results_history(Database_writer& writer, const Size_profile& profile, std::uint64_t seed)
-    : writer_(writer)
-    , profile_(profile)
-    , random_(seed)
-    , roster_(profile_, random_)
-    , athletes_(writer, random_, profile.last_season)
-    , simulator_(roster_, random_)
+    : writer_(writer), profile_(profile), random_(seed), roster_(profile_, random_),
+      athletes_(writer, random_, profile.last_season), simulator_(roster_, random_)
 {
 }
 
@@ -50,7 +49,8 @@ void Results_history::write_nations_and_places()
 {
     for (std::size_t i = 0; i < nations().size(); ++i)
         writer_.add_nation(static_cast<int>(i) + 1, nations()[i].code, nations()[i].name);
-    for (std::size_t i = 0; i < places().size(); ++i) {
+    for (std::size_t i = 0; i < places().size(); ++i)
+    {
         const auto& place = places()[i];
         const auto nation = std::find_if(nations().begin(), nations().end(),
                                          [&](const Nation_info& n) { return n.code == place.nation_code; });
@@ -62,7 +62,8 @@ void Results_history::write_nations_and_places()
 
 void Results_history::write_season(int season)
 {
-    for (const Athlete* athlete : roster_.start_season(season)) {
+    for (const Athlete* athlete : roster_.start_season(season))
+    {
         athletes_.write(*athlete, season);
         ++athlete_count_;
     }
@@ -81,18 +82,23 @@ void Results_history::write_event(const Event_plan& event)
     std::map<Field_key, std::vector<Entry>> sprints;
     const Data_quality quality = data_quality(event.season);
     int number = 0;
-    for (const auto& race : event.races) {
+    for (const auto& race : event.races)
+    {
         std::vector<Entry> entries;
-        if (race.competition_id >= Competition_id::relay) {
+        if (race.competition_id >= Competition_id::relay)
+        {
             entries = simulator_.relay(race, event.season, relay_teams(event, race), quality);
-        } else {
+        }
+        else
+        {
             const Field_key key(race.gender_id, race.age_class_id);
             if (!fields.count(key))
                 fields[key] = select_field(event, race.gender_id, race.age_class_id);
             const auto sprint = sprints.find(key);
             entries = simulator_.individual(
                 race, event.season,
-                starters(event, race, fields[key], sprint == sprints.end() ? nullptr : &sprint->second), quality);
+                starters(event, race, fields[key], sprint == sprints.end() ? nullptr : &sprint->second),
+                quality);
             add_points_hints(event, race, &entries);
             if (race.competition_id == Competition_id::sprint)
                 sprints[key] = entries;
@@ -111,22 +117,29 @@ int Results_history::world_cup_quota(int nation) const
     return std::max(1, static_cast<int>(std::lround(strength * profile_.world_cup_quota)));
 }
 
-std::vector<const Athlete*> Results_history::select_field(const Event_plan& event, int gender_id, int age_class_id)
+std::vector<const Athlete*> Results_history::select_field(const Event_plan& event, int gender_id,
+                                                          int age_class_id)
 {
     std::vector<const Athlete*> field;
-    for (int nation = 0; nation < static_cast<int>(nations().size()); ++nation) {
+    for (int nation = 0; nation < static_cast<int>(nations().size()); ++nation)
+    {
         const auto& squad = roster_.squad(nation, gender_id, age_class_id);
         const int size = static_cast<int>(squad.size());
         int first = 0;
         int count = profile_.championship_quota;
-        if (event.level_id == Level_id::world_cup) {
+        if (event.level_id == Level_id::world_cup)
+        {
             count = world_cup_quota(nation);
-        } else if (event.level_id >= Level_id::european_championship && age_class_id == Age_class_id::senior) {
+        }
+        else if (event.level_id >= Level_id::european_championship && age_class_id == Age_class_id::senior)
+        {
             // The European levels get the athletes just below the World Cup team.
             count = event.level_id == Level_id::european_cup ? profile_.european_cup_quota
                                                              : profile_.championship_quota;
             first = std::min(world_cup_quota(nation), std::max(0, size - count));
-        } else if (event.level_id == Level_id::european_cup) {
+        }
+        else if (event.level_id == Level_id::european_cup)
+        {
             count = profile_.european_cup_quota;
         }
         for (int i = first; i < std::min(size, first + count); ++i)
@@ -141,7 +154,8 @@ std::vector<Starter> Results_history::starters(const Event_plan& event, const Ra
                                                const std::vector<Entry>* sprint)
 {
     std::vector<Starter> result;
-    const auto add = [&](const Athlete* athlete, boost::optional<int> start_time) {
+    const auto add = [&](const Athlete* athlete, boost::optional<int> start_time)
+    {
         Starter starter;
         starter.athlete = athlete;
         starter.nation = athlete->nation_in(event.season);
@@ -149,7 +163,8 @@ std::vector<Starter> Results_history::starters(const Event_plan& event, const Ra
         starter.start_time = start_time;
         result.push_back(starter);
     };
-    if (race.competition_id == Competition_id::pursuit && sprint) {
+    if (race.competition_id == Competition_id::pursuit && sprint)
+    {
         std::vector<const Entry*> qualified;
         for (const auto& entry : *sprint)
             if (entry.rank && *entry.rank <= 60)
@@ -158,14 +173,19 @@ std::vector<Starter> Results_history::starters(const Event_plan& event, const Ra
                          [](const Entry* a, const Entry* b) { return *a->rank < *b->rank; });
         for (const Entry* entry : qualified)
             add(entry->athlete, (*entry->finish_time - *qualified.front()->finish_time) / 10 * 10);
-    } else if (race.competition_id == Competition_id::mass_start) {
+    }
+    else if (race.competition_id == Competition_id::mass_start)
+    {
         std::vector<std::pair<double, const Athlete*>> ranked;
         for (const Athlete* athlete : field)
             ranked.emplace_back(roster_.speed(*athlete, event.season), athlete);
-        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < std::min<std::size_t>(30, ranked.size()); ++i)
             add(ranked[i].second, boost::none);
-    } else {
+    }
+    else
+    {
         std::vector<const Athlete*> order;
         for (const Athlete* athlete : field)
             if (random_.chance(0.97))
@@ -192,26 +212,32 @@ std::vector<Relay_team> Results_history::relay_teams(const Event_plan& event, co
     const std::size_t legs = static_cast<std::size_t>(relay_legs(race.distance_id));
     // Nations send the athletes of their squad that are fit, fastest first.
     std::vector<Relay_team> teams;
-    for (int nation = 0; nation < static_cast<int>(nations().size()); ++nation) {
+    for (int nation = 0; nation < static_cast<int>(nations().size()); ++nation)
+    {
         std::vector<std::vector<const Athlete*>> squads;
-        if (mixed) {
+        if (mixed)
+        {
             const auto women = relay_squad(nation, Gender_id::women, race.age_class_id);
             const auto men = relay_squad(nation, Gender_id::men, race.age_class_id);
             if (women.size() >= 2 && men.size() >= 2)
                 squads.push_back({women[1], women[0], men[1], men[0]});
-        } else {
+        }
+        else
+        {
             const auto members = relay_squad(nation, race.gender_id, race.age_class_id);
-            const bool second =
-                event.level_id == Level_id::european_cup && nations()[static_cast<std::size_t>(nation)].strength >= 0.7;
+            const bool second = event.level_id == Level_id::european_cup &&
+                                nations()[static_cast<std::size_t>(nation)].strength >= 0.7;
             for (std::size_t start = 0; start + legs <= members.size() && squads.size() < (second ? 2u : 1u);
-                 start += legs) {
+                 start += legs)
+            {
                 std::vector<const Athlete*> squad(members.begin() + static_cast<long>(start),
                                                   members.begin() + static_cast<long>(start + legs));
-                std::rotate(squad.begin(), squad.begin() + 1, squad.end());  // the best runs the last leg
+                std::rotate(squad.begin(), squad.begin() + 1, squad.end()); // the best runs the last leg
                 squads.push_back(squad);
             }
         }
-        for (std::size_t number = 0; number < squads.size(); ++number) {
+        for (std::size_t number = 0; number < squads.size(); ++number)
+        {
             Relay_team team;
             team.nation = nation;
             team.team_id = team_id(nation, static_cast<int>(number) + 1);
@@ -219,10 +245,12 @@ std::vector<Relay_team> Results_history::relay_teams(const Event_plan& event, co
             teams.push_back(team);
         }
     }
-    std::stable_sort(teams.begin(), teams.end(), [](const Relay_team& a, const Relay_team& b) {
-        return nations()[static_cast<std::size_t>(a.nation)].strength >
-               nations()[static_cast<std::size_t>(b.nation)].strength;
-    });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const Relay_team& a, const Relay_team& b)
+                     {
+                         return nations()[static_cast<std::size_t>(a.nation)].strength >
+                                nations()[static_cast<std::size_t>(b.nation)].strength;
+                     });
     for (std::size_t i = 0; i < teams.size(); ++i)
         teams[i].bib = static_cast<int>(i) + 1;
     return teams;
@@ -245,14 +273,19 @@ int Results_history::team_id(int nation, int number)
 Data_quality Results_history::data_quality(int season)
 {
     Data_quality quality;
-    if (season < 1990) {
+    if (season < 1990)
+    {
         quality.split_times = false;
         quality.misses = random_.chance(0.7);
-    } else if (season < 2000) {
+    }
+    else if (season < 2000)
+    {
         quality.split_times = random_.chance(0.4);
         quality.shooting_times = random_.chance(0.5);
         quality.misses = random_.chance(0.95);
-    } else {
+    }
+    else
+    {
         quality.split_times = random_.chance(0.96);
         quality.shooting_times = random_.chance(0.92);
         quality.misses = random_.chance(0.99);
@@ -266,7 +299,8 @@ std::string Results_history::race_ibu_id(const Event_plan& event, const Race_pla
            competition_code(race.competition_id) + std::to_string(number);
 }
 
-void Results_history::add_points_hints(const Event_plan& event, const Race_plan& race, std::vector<Entry>* entries)
+void Results_history::add_points_hints(const Event_plan& event, const Race_plan& race,
+                                       std::vector<Entry>* entries)
 {
     // Now and then a World Cup race is shortened and gives half points.
     if (event.level_id != Level_id::world_cup || !random_.chance(0.05))
@@ -296,5 +330,5 @@ Generation_summary fill_database(Kovra::SQLite::Database& db, Database_size size
     return summary;
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

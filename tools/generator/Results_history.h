@@ -3,22 +3,25 @@
 #include "Athlete_writer.h"
 #include "Database_writer.h"
 #include "Model.h"
-#include "Size_profile.h"
 #include "Race_simulation.h"
 #include "Random.h"
 #include "Roster.h"
 #include "Season_records.h"
+#include "Size_profile.h"
 
 #include <map>
 #include <tuple>
 #include <vector>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 // Writes a whole results history season by season: new athletes, events, races with their
 // fields and results, and the season records.
-class Results_history {
+class Results_history
+{
 public:
     Results_history(Database_writer& writer, const Size_profile& profile, std::uint64_t seed);
 
@@ -28,12 +31,12 @@ public:
     int athlete_count() const { return athlete_count_; }
 
 private:
-    using Field_key = std::pair<int, int>;  // gender, age class
+    using Field_key = std::pair<int, int>; // gender, age class
 
     void write_event(const Event_plan& event);
     std::vector<const Athlete*> select_field(const Event_plan& event, int gender_id, int age_class_id);
-    std::vector<Starter> starters(const Event_plan& event, const Race_plan& race, const std::vector<const Athlete*>& field,
-                                  const std::vector<Entry>* sprint);
+    std::vector<Starter> starters(const Event_plan& event, const Race_plan& race,
+                                  const std::vector<const Athlete*>& field, const std::vector<Entry>* sprint);
     std::vector<const Athlete*> relay_squad(int nation, int gender_id, int age_class_id);
     std::vector<Relay_team> relay_teams(const Event_plan& event, const Race_plan& race);
     int team_id(int nation, int number);
@@ -54,5 +57,5 @@ private:
     int athlete_count_ = 0;
 };
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

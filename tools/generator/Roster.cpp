@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 using namespace BrenvikLib;
 
@@ -21,20 +23,19 @@ int age_class_of(int age)
     return Age_class_id::senior;
 }
 
-Roster::Roster(const Size_profile& profile, Random& random)
-    : profile_(profile)
-    , random_(random)
-{
-}
+Roster::Roster(const Size_profile& profile, Random& random) : profile_(profile), random_(random) {}
 
 std::vector<const Athlete*> Roster::start_season(int season)
 {
     std::vector<const Athlete*> created;
     // The first season starts from a field as years of newcomers would have left it.
     const int years_back = athletes_.empty() ? 18 : 0;
-    for (int back = years_back; back >= 0; --back) {
-        for (int nation = 0; nation < static_cast<int>(nations().size()); ++nation) {
-            for (const int gender_id : {Gender_id::men, Gender_id::women}) {
+    for (int back = years_back; back >= 0; --back)
+    {
+        for (int nation = 0; nation < static_cast<int>(nations().size()); ++nation)
+        {
+            for (const int gender_id : {Gender_id::men, Gender_id::women})
+            {
                 const double expected = profile_.new_athletes * (0.5 + nations()[nation].strength);
                 int count = static_cast<int>(expected);
                 if (random_.chance(expected - count))
@@ -64,10 +65,12 @@ void Roster::create_athlete(int season, int nation, int gender_id, int entry_age
     athlete.talent = std::max(0.93, random_.normal(1.05 - 0.04 * strength, 0.028));
     athlete.accuracy = std::min(0.97, std::max(0.6, random_.normal(0.82 + 0.05 * strength, 0.05)));
     athlete.shooting_speed = std::max(0.7, random_.normal(1.0, 0.1));
-    const int other_nation = random_.chance(0.02) ? random_.uniform(0, static_cast<int>(nations().size()) - 1) : -1;
+    const int other_nation =
+        random_.chance(0.02) ? random_.uniform(0, static_cast<int>(nations().size()) - 1) : -1;
     if (athlete.retire_age < age)
         return;
-    if (other_nation >= 0 && other_nation != nation) {
+    if (other_nation >= 0 && other_nation != nation)
+    {
         athlete.former_nation = other_nation;
         athlete.switch_season = season + 1 + random_.uniform(0, 4);
     }
@@ -101,14 +104,17 @@ std::size_t Roster::squad_index(int nation, int gender_id, int age_class_id)
 void Roster::build_squads(int season)
 {
     std::vector<std::vector<std::pair<double, const Athlete*>>> ranked(nations().size() * 6);
-    for (const auto& athlete : athletes_) {
+    for (const auto& athlete : athletes_)
+    {
         if (!is_active(athlete, season))
             continue;
-        const auto index = squad_index(athlete.nation_in(season), athlete.gender_id, age_class_of(athlete.age(season)));
+        const auto index =
+            squad_index(athlete.nation_in(season), athlete.gender_id, age_class_of(athlete.age(season)));
         ranked[index].emplace_back(speed(athlete, season), &athlete);
     }
     squads_.assign(ranked.size(), {});
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+    {
         std::stable_sort(ranked[i].begin(), ranked[i].end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& entry : ranked[i])
@@ -121,5 +127,5 @@ const std::vector<const Athlete*>& Roster::squad(int nation, int gender_id, int 
     return squads_[squad_index(nation, gender_id, age_class_id)];
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

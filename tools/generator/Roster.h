@@ -1,18 +1,21 @@
 #pragma once
 
 #include "Model.h"
-#include "Size_profile.h"
 #include "Random.h"
+#include "Size_profile.h"
 
 #include <deque>
 #include <vector>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 // Every athlete of the database, their careers and their form season by season.
 // Athletes live as long as the roster; pointers to them stay valid.
-class Roster {
+class Roster
+{
 public:
     Roster(const Size_profile& profile, Random& random);
 
@@ -43,5 +46,5 @@ private:
     std::vector<std::vector<const Athlete*>> squads_;
 };
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -4,17 +4,21 @@
 
 #include <algorithm>
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 using namespace BrenvikLib;
 
-namespace {
+namespace
+{
 
 // The athletes' score type of the competition's results alone.
 int discipline_score_type(int competition_id)
 {
-    switch (competition_id) {
+    switch (competition_id)
+    {
     case Competition_id::individual:
         return Score_type_id::individual;
     case Competition_id::sprint:
@@ -28,7 +32,7 @@ int discipline_score_type(int competition_id)
     }
 }
 
-}
+} // namespace
 
 int cup_points(int season, int rank)
 {
@@ -45,10 +49,7 @@ int cup_points(int season, int rank)
     return table[static_cast<std::size_t>(rank - 1)];
 }
 
-Season_records::Season_records(int season)
-    : season_(season)
-{
-}
+Season_records::Season_records(int season) : season_(season) {}
 
 void Season_records::add_race(int level_id, const Race_plan& race, const std::vector<Entry>& entries)
 {
@@ -62,12 +63,14 @@ void Season_records::add_race(int level_id, const Race_plan& race, const std::ve
     if (cup_level == 0)
         return;
     auto& group = groups_[Group(cup_level, race.age_class_id, race.gender_id)];
-    for (const auto& entry : entries) {
+    for (const auto& entry : entries)
+    {
         if (!entry.rank)
             continue;
         const int points = entry.points_hint ? *entry.points_hint : cup_points(season_, *entry.rank);
         auto& tally = group[entry.athlete->id];
-        for (int score_type : {Score_type_id::total_score, discipline_score_type(race.competition_id)}) {
+        for (int score_type : {Score_type_id::total_score, discipline_score_type(race.competition_id)})
+        {
             tally.points[static_cast<std::size_t>(score_type)] += points;
             tally.races[static_cast<std::size_t>(score_type)] += 1;
         }
@@ -76,26 +79,30 @@ void Season_records::add_race(int level_id, const Race_plan& race, const std::ve
 
 void Season_records::write(Database_writer* writer) const
 {
-    for (const auto& [group, tallies] : groups_) {
+    for (const auto& [group, tallies] : groups_)
+    {
         const auto [cup_level, age_class_id, gender_id] = group;
         (void)gender_id;
         for (std::size_t score_type = Score_type_id::total_score; score_type <= Score_type_id::mass_start;
-             ++score_type) {
-            std::vector<std::pair<int, int>> standings;  // points, athlete id
+             ++score_type)
+        {
+            std::vector<std::pair<int, int>> standings; // points, athlete id
             for (const auto& [athlete_id, tally] : tallies)
                 if (tally.points[score_type] > 0)
                     standings.emplace_back(tally.points[score_type], athlete_id);
-            std::sort(standings.begin(), standings.end(), [](const auto& a, const auto& b) {
-                return a.first != b.first ? a.first > b.first : a.second < b.second;
-            });
-            for (std::size_t i = 0; i < standings.size(); ++i) {
+            std::sort(standings.begin(), standings.end(),
+                      [](const auto& a, const auto& b)
+                      { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+            for (std::size_t i = 0; i < standings.size(); ++i)
+            {
                 const auto& tally = tallies.at(standings[i].second);
-                writer->add_record(standings[i].second, season_, cup_level, age_class_id, static_cast<int>(score_type),
-                                   static_cast<int>(i) + 1, standings[i].first, tally.races[score_type]);
+                writer->add_record(standings[i].second, season_, cup_level, age_class_id,
+                                   static_cast<int>(score_type), static_cast<int>(i) + 1, standings[i].first,
+                                   tally.races[score_type]);
             }
         }
     }
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -1,7 +1,9 @@
 #include "Size_profile.h"
 
-namespace Brenvik {
-namespace Generator {
+namespace Brenvik
+{
+namespace Generator
+{
 
 // About 1,000 athletes and 1,100 races, 75,000 entries, 280,000 loops.
 Size_profile demo_profile()
@@ -15,5 +17,5 @@ Size_profile full_profile()
     return {1975, 2014, 2.6, 12, 10, 7, 6, 5};
 }
 
-}
-}
+} // namespace Generator
+} // namespace Brenvik

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 namespace fs = boost::filesystem;
 namespace sql = Kovra::SQLite;
@@ -46,11 +47,13 @@ std::vector<char> bytes(const fs::path& path)
 }
 
 // The demo database that the build generated with the demo seed.
-class Generated_database : public ::testing::Test {
+class Generated_database : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(fs::exists(demo_path())) << demo_path() << " is missing: build the target brenvik_demo_database";
+        ASSERT_TRUE(fs::exists(demo_path()))
+            << demo_path() << " is missing: build the target brenvik_demo_database";
         db_ = new sql::Database(demo_path(), sql::Database::open_readonly);
     }
 
@@ -77,9 +80,10 @@ TEST_F(Generated_database, passes_the_integrity_and_foreign_key_checks)
     EXPECT_FALSE(fs::exists(demo_path().string() + ".partial"));
 }
 
-struct Invariant {
+struct Invariant
+{
     const char* name;
-    const char* violations;  // a query counting the rows that break it
+    const char* violations; // a query counting the rows that break it
 };
 
 // Entries of races of a competition: r is the race, a the entry.
@@ -87,17 +91,22 @@ struct Invariant {
 #define LOOPS(what) "(SELECT " what " FROM Race_loop l WHERE l.race_athlete_id = a.id)"
 
 const Invariant invariants[] = {
-    {"every entry has a loop row, so that the race details list it", "SELECT COUNT(*) " ENTRIES "WHERE NOT EXISTS " LOOPS("1")},
+    {"every entry has a loop row, so that the race details list it",
+     "SELECT COUNT(*) " ENTRIES "WHERE NOT EXISTS " LOOPS("1")},
     {"classified individual entries have every loop",
-     "SELECT COUNT(*) " ENTRIES "WHERE a.rank < 1000 AND r.competition_id <= 4 AND (" LOOPS("COUNT(*)") " <> "
-     "CASE r.competition_id WHEN 2 THEN 3 ELSE 5 END OR " LOOPS("MAX(number)") " <> " LOOPS("COUNT(*)") ")"},
+     "SELECT COUNT(*) " ENTRIES "WHERE a.rank < 1000 AND r.competition_id <= 4 AND (" LOOPS(
+         "COUNT(*)") " <> "
+                     "CASE r.competition_id WHEN 2 THEN 3 ELSE 5 END OR " LOOPS("MAX(number)") " <> " LOOPS(
+                         "COUNT(*)") ")"},
     {"classified relay members have the three loops of one leg",
-     "SELECT COUNT(*) " ENTRIES "WHERE a.rank < 1000 AND r.competition_id >= 5 AND (" LOOPS("COUNT(*)") " <> 3 OR "
-     LOOPS("MAX(number) - MIN(number)") " <> 2 OR " LOOPS("MIN(number) % 3") " <> 1)"},
+     "SELECT COUNT(*) " ENTRIES
+     "WHERE a.rank < 1000 AND r.competition_id >= 5 AND (" LOOPS("COUNT(*)") " <> 3 OR " LOOPS(
+         "MAX(number) - MIN(number)") " <> 2 OR " LOOPS("MIN(number) % 3") " <> 1)"},
     {"the members of a classified team run legs 1, 2, 3 (and 4) once each",
      "SELECT COUNT(*) FROM (SELECT a.race_id, a.team_id, COUNT(*) AS members, "
      "SUM(" LOOPS("MIN(number)") ") AS first_loops " ENTRIES "WHERE a.rank < 1000 AND r.competition_id >= 5 "
-     "GROUP BY a.race_id, a.team_id) WHERE first_loops <> CASE members WHEN 3 THEN 12 ELSE 22 END"},
+                                 "GROUP BY a.race_id, a.team_id) WHERE first_loops <> CASE members WHEN 3 "
+                                 "THEN 12 ELSE 22 END"},
     {"relay members carry their team's bib, start time, rank and finish time",
      "SELECT COUNT(*) FROM (SELECT 1 FROM Race_athlete WHERE team_id IS NOT NULL GROUP BY race_id, team_id "
      "HAVING COUNT(DISTINCT IFNULL(bib, -1)) > 1 OR COUNT(DISTINCT IFNULL(rank, -1)) > 1 "
@@ -114,16 +123,17 @@ const Invariant invariants[] = {
      "WHERE (l.number - 1) % CASE r.competition_id WHEN 2 THEN 3 WHEN 5 THEN 3 WHEN 6 THEN 3 ELSE 5 END = "
      "CASE r.competition_id WHEN 2 THEN 2 WHEN 5 THEN 2 WHEN 6 THEN 2 ELSE 4 END "
      "AND (l.shooting_miss IS NOT NULL OR l.range_time IS NOT NULL)"},
-    {"misses are 0 to 5",
-     "SELECT COUNT(*) FROM Race_loop WHERE shooting_miss < 0 OR shooting_miss > 5"},
+    {"misses are 0 to 5", "SELECT COUNT(*) FROM Race_loop WHERE shooting_miss < 0 OR shooting_miss > 5"},
     {"the finish is the start plus the loops, plus a minute per miss in the individual",
      "SELECT COUNT(*) " ENTRIES "WHERE a.finish_time IS NOT NULL AND r.competition_id <= 4 "
      "AND NOT EXISTS (SELECT 1 FROM Race_loop l WHERE l.race_athlete_id = a.id AND (l.loop_time IS NULL "
      "OR (r.competition_id = 1 AND l.number < 5 AND l.shooting_miss IS NULL))) "
-     "AND a.finish_time <> IFNULL(a.start_time, 0) + " LOOPS("SUM(loop_time) + 60000000 * IFNULL(SUM(shooting_miss), 0) * (r.competition_id = 1)")},
+     "AND a.finish_time <> IFNULL(a.start_time, 0) + " LOOPS(
+         "SUM(loop_time) + 60000000 * IFNULL(SUM(shooting_miss), 0) * (r.competition_id = 1)")},
     {"a team's finish is the sum of its members' loops",
      "SELECT COUNT(*) FROM (SELECT a.finish_time, SUM(l.loop_time) AS loops, COUNT(l.loop_time) AS timed, "
-     "COUNT(*) AS rows_ " ENTRIES "JOIN Race_loop l ON l.race_athlete_id = a.id WHERE a.finish_time IS NOT NULL "
+     "COUNT(*) AS rows_ " ENTRIES
+     "JOIN Race_loop l ON l.race_athlete_id = a.id WHERE a.finish_time IS NOT NULL "
      "AND r.competition_id >= 5 GROUP BY a.race_id, a.team_id) WHERE timed = rows_ AND finish_time <> loops"},
     {"classified entries have a finish time, statuses none",
      "SELECT COUNT(*) FROM Race_athlete WHERE (rank < 1000) <> (finish_time IS NOT NULL) "
@@ -141,8 +151,10 @@ const Invariant invariants[] = {
     {"gender 3 is the mixed relay's, and every mixed relay has it",
      "SELECT COUNT(*) FROM Race WHERE (gender_id = 3) <> (competition_id = 6)"},
     {"a mixed relay team has two women and two men",
-     "SELECT COUNT(*) FROM (SELECT 1 " ENTRIES "JOIN Athlete p ON p.id = a.athlete_id WHERE r.competition_id = 6 "
-     "AND a.rank < 1000 GROUP BY a.race_id, a.team_id HAVING SUM(p.gender_id = 1) <> 2 OR SUM(p.gender_id = 2) <> 2)"},
+     "SELECT COUNT(*) FROM (SELECT 1 " ENTRIES
+     "JOIN Athlete p ON p.id = a.athlete_id WHERE r.competition_id = 6 "
+     "AND a.rank < 1000 GROUP BY a.race_id, a.team_id HAVING SUM(p.gender_id = 1) <> 2 OR SUM(p.gender_id = "
+     "2) <> 2)"},
     {"other races have athletes of the race's gender",
      "SELECT COUNT(*) " ENTRIES "JOIN Athlete p ON p.id = a.athlete_id WHERE r.gender_id <> 3 "
      "AND p.gender_id <> r.gender_id"},
@@ -152,7 +164,8 @@ const Invariant invariants[] = {
      "OR e.date > CAST(julianday(printf('%04d-06-30', e.season)) + 0.5 AS INTEGER) "
      "OR r.date_time / 86400000000 NOT BETWEEN e.date AND e.date + 14"},
     {"records rank the athletes of a standing 1, 2, 3, ... by points",
-     "SELECT COUNT(*) FROM (SELECT rank, points, ROW_NUMBER() OVER w AS position, LAG(points) OVER w AS above "
+     "SELECT COUNT(*) FROM (SELECT rank, points, ROW_NUMBER() OVER w AS position, LAG(points) OVER w AS "
+     "above "
      "FROM Record JOIN Athlete ON Athlete.id = Record.athlete_id WINDOW w AS (PARTITION BY season, level_id, "
      "age_class_id, score_type_id, gender_id ORDER BY rank)) WHERE rank <> position OR points > above"},
 };
@@ -182,22 +195,25 @@ TEST_F(Generated_database, holds_every_kind_of_data)
         {"men's and women's races of competitions 1 to 5 and mixed relays",
          "SELECT COUNT(DISTINCT competition_id * 10 + gender_id) = 11 FROM Race"},
         {"every status", "SELECT COUNT(DISTINCT rank) = 4 FROM Race_athlete WHERE rank > 1000"},
-        {"about ten seasons up to 2014", "SELECT MAX(season) = 2014 AND COUNT(DISTINCT season) >= 9 FROM Event"},
+        {"about ten seasons up to 2014",
+         "SELECT MAX(season) = 2014 AND COUNT(DISTINCT season) >= 9 FROM Event"},
         {"25 to 30 nations with three-letter codes",
          "SELECT COUNT(*) BETWEEN 25 AND 30 AND MIN(LENGTH(code)) = 3 AND MAX(LENGTH(code)) = 3 FROM Nation"},
         {"several hundred athletes", "SELECT COUNT(*) BETWEEN 300 AND 1500 FROM Athlete"},
-        {"names with diacritics", "SELECT COUNT(*) FROM Athlete WHERE LENGTH(CAST(family_name AS BLOB)) > "
-                                  "LENGTH(family_name) OR LENGTH(CAST(given_name AS BLOB)) > LENGTH(given_name)"},
+        {"names with diacritics",
+         "SELECT COUNT(*) FROM Athlete WHERE LENGTH(CAST(family_name AS BLOB)) > "
+         "LENGTH(family_name) OR LENGTH(CAST(given_name AS BLOB)) > LENGTH(given_name)"},
         {"athletes without birth date", "SELECT COUNT(*) FROM Athlete WHERE birthdate IS NULL"},
         {"athletes without short story", "SELECT COUNT(*) FROM Athlete WHERE short_story IS NULL"},
         {"athletes with a short story", "SELECT COUNT(*) FROM Athlete WHERE short_story IS NOT NULL"},
-        {"athletes who started for another nation",
-         "SELECT COUNT(*) FROM Race_athlete a JOIN Athlete p ON p.id = a.athlete_id WHERE a.nation_id <> p.nation_id "
-         "AND a.team_id IS NULL"},
+        {"athletes who started for another nation", "SELECT COUNT(*) FROM Race_athlete a JOIN Athlete p ON "
+                                                    "p.id = a.athlete_id WHERE a.nation_id <> p.nation_id "
+                                                    "AND a.team_id IS NULL"},
         {"points hints", "SELECT COUNT(*) FROM Race_athlete WHERE points_hint IS NOT NULL"},
         {"missing misses", "SELECT COUNT(*) FROM Race_loop WHERE number = 1 AND shooting_miss IS NULL"},
         {"missing loop times", "SELECT COUNT(*) FROM Race_loop WHERE loop_time IS NULL"},
-        {"missing split times", "SELECT COUNT(*) FROM Race_loop WHERE loop_time IS NOT NULL AND course_time IS NULL"},
+        {"missing split times",
+         "SELECT COUNT(*) FROM Race_loop WHERE loop_time IS NOT NULL AND course_time IS NULL"},
         {"records", "SELECT COUNT(DISTINCT level_id * 10 + score_type_id) FROM Record"},
         {"personal data", "SELECT COUNT(*) FROM Personal_data"},
         {"sport data", "SELECT COUNT(*) FROM Sport_data"},
@@ -233,4 +249,4 @@ TEST(Generate_database, leaves_no_file_when_the_output_folder_is_missing)
     EXPECT_FALSE(fs::exists(options.output.parent_path()));
 }
 
-}
+} // namespace

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using Brenvik::Generator::Database_size;
 using Brenvik::Generator::parse_command_line;
@@ -19,8 +20,8 @@ TEST(Generator_options, defaults_to_a_demo_database_with_seed_2014)
 
 TEST(Generator_options, reads_every_option)
 {
-    const auto options =
-        parse_command_line({"--size", "full", "--seed", "18446744073709551615", "--output", "x/Ü.db", "--force"});
+    const auto options = parse_command_line(
+        {"--size", "full", "--seed", "18446744073709551615", "--output", "x/Ü.db", "--force"});
     EXPECT_EQ(options.size, Database_size::full);
     EXPECT_EQ(options.seed, 18446744073709551615u);
     EXPECT_TRUE(options.force);
@@ -32,12 +33,13 @@ TEST(Generator_options, reads_every_option)
 TEST(Generator_options, rejects_what_it_cannot_read)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--size"},          {"--size", "huge"},   {"--seed", "-1"},         {"--seed", "12a"},
-        {"--seed", ""},      {"--seed", "99999999999999999999"}, {"--output"}, {"--output", ""},
-        {"--frobnicate"},    {"demo.db"},
+        {"--size"},        {"--size", "huge"}, {"--seed", "-1"},
+        {"--seed", "12a"}, {"--seed", ""},     {"--seed", "99999999999999999999"},
+        {"--output"},      {"--output", ""},   {"--frobnicate"},
+        {"demo.db"},
     };
     for (const auto& arguments : cases)
         EXPECT_THROW(parse_command_line(arguments), Usage_error) << arguments.front();
 }
 
-}
+} // namespace

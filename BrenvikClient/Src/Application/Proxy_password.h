@@ -5,8 +5,8 @@
 #include <QDomElement>
 #include <QString>
 
-#include <memory>
 #include <boost/optional.hpp>
+#include <memory>
 
 // The update proxy's password. It lives in the user's credential store, never in the options
 // file; an options file of an earlier version may still carry it as the ProxyPassword attribute

@@ -2,8 +2,10 @@
 
 #include <Kovra/SQLite/SQLite.h>
 
-namespace Brenvik {
-namespace Schema {
+namespace Brenvik
+{
+namespace Schema
+{
 
 void create_results_database(Kovra::SQLite::Database& db)
 {
@@ -13,5 +15,5 @@ void create_results_database(Kovra::SQLite::Database& db)
     transaction.commit();
 }
 
-}
-}
+} // namespace Schema
+} // namespace Brenvik

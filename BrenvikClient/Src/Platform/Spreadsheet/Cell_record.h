@@ -31,7 +31,7 @@ struct Cell_record
     using Borders = std::array<Line_style, 4>;
 
     boost::optional<std::wstring> text; // written literally, never as a formula
-    std::wstring number_format;       // empty: the application's general format
+    std::wstring number_format;         // empty: the application's general format
     Borders borders{Line_style::none, Line_style::none, Line_style::none, Line_style::none};
     Horizontal_alignment horizontal_alignment = Horizontal_alignment::general;
     boost::optional<unsigned long> interior_color; // blue-green-red as the automation takes it

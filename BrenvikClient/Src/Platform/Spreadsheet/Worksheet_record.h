@@ -2,8 +2,8 @@
 
 #include "Platform/Spreadsheet/Cell_record.h"
 
-#include <map>
 #include <boost/optional.hpp>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>

@@ -4,11 +4,11 @@
 #include "Application/Application.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
+#include "View/Base/HtmlTextBuilder.h"
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_compare_athletes/Compare_delegate.h"
 #include "View/Form/Form_compare_athletes/Selection_trim.h"
 #include "View/Form/Form_compare_athletes/Superiority.h"
-#include "View/Base/HtmlTextBuilder.h"
 #include "View/Tooltips/Race_tooltips.h"
 #include "View/Tooltips/Row_tooltips.h"
 

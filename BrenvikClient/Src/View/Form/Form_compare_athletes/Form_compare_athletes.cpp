@@ -3,7 +3,7 @@
 #include "Application/Colours.h"
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
-#include "View/Tooltips/Action_tooltips.h"
+#include "View/Base/Toolbar_actions.h"
 #include "View/Cells/Cell_builders.h"
 #include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
@@ -12,7 +12,7 @@
 #include "View/Form/Slot_guard.h"
 #include "View/Form/ViewColumnLockHelper.h"
 #include "View/Form/ViewNumberColumnHelper.h"
-#include "View/Base/Toolbar_actions.h"
+#include "View/Tooltips/Action_tooltips.h"
 #include "view/form/Page_host.h"
 
 #include <BrenvikLib/Race_queries.h>

@@ -8,14 +8,13 @@
 #include "view/form/form_about/Form_about.h"
 #include "view/form/form_athlete_details/Form_athlete_details.h"
 #include "view/form/form_compare_athletes/Form_compare_athletes.h"
-#include "view/form/form_select_athlete_compare/Form_select_athlete_compare.h"
-#include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 #include "view/form/form_options/Form_options.h"
 #include "view/form/form_overview/Form_overview.h"
 #include "view/form/form_race_analysis/Form_race_analysis.h"
 #include "view/form/form_race_details/Form_race_details.h"
 #include "view/form/form_races/Form_races.h"
 #include "view/form/form_select_athlete/Form_select_athlete.h"
+#include "view/form/form_select_athlete_compare/Form_select_athlete_compare.h"
 #include "view/form/form_select_event/Form_select_event.h"
 #include "view/form/form_select_nation/Form_select_nation.h"
 #include "view/form/form_select_overview/Form_select_overview.h"
@@ -77,7 +76,8 @@ void Form_main::open_athlete_races(const boost::optional<Person>& athlete)
                    if (!form_select_athlete)
                    {
                        QStandardItemModel* model = build_athletes_model(this, context);
-                       form_select_athlete = new Form_select_athlete(this, this, context, &all_athletes, model);
+                       form_select_athlete =
+                           new Form_select_athlete(this, this, context, &all_athletes, model);
                        connect(form_select_athlete, &Form_select_athlete::athlete_details_requested, this,
                                &Form_main::show_athlete_details);
                    }
@@ -133,29 +133,32 @@ void Form_main::open_event_races(const boost::optional<Event>& event)
 
 void Form_main::open_compare_athletes(const std::vector<Person>& athletes)
 {
-    guard_slot(this, [&] {
-        if (!form_select_athlete_compare)
-        {
-            QStandardItemModel* model = shared_athletes_model();
-            if (!model)
-                model = build_athletes_model(this, context);
-            form_select_athlete_compare =
-                new Form_select_athlete_compare(this, this, context, &all_athletes, model);
-        }
-        if (!athletes.empty())
-            form_select_athlete_compare->preset_compare_athletes(athletes);
-        if (form_select_athlete_compare->exec() != QDialog::Accepted)
-            return;
-        std::vector<Person> compared;
-        form_select_athlete_compare->get_compare_athletes(compared);
-        Race_filter filter;
-        form_select_athlete_compare->race_filter->get_filter(filter);
-        boost::optional<std::pair<boost::gregorian::date, boost::gregorian::date>> range;
-        form_select_athlete_compare->get_date_range(range);
-        int mode = -1;
-        form_select_athlete_compare->get_participants_mode(mode);
-        show_page(std::make_unique<Form_compare_athletes>(this, this, context, compared, filter, range, mode));
-    });
+    guard_slot(this,
+               [&]
+               {
+                   if (!form_select_athlete_compare)
+                   {
+                       QStandardItemModel* model = shared_athletes_model();
+                       if (!model)
+                           model = build_athletes_model(this, context);
+                       form_select_athlete_compare =
+                           new Form_select_athlete_compare(this, this, context, &all_athletes, model);
+                   }
+                   if (!athletes.empty())
+                       form_select_athlete_compare->preset_compare_athletes(athletes);
+                   if (form_select_athlete_compare->exec() != QDialog::Accepted)
+                       return;
+                   std::vector<Person> compared;
+                   form_select_athlete_compare->get_compare_athletes(compared);
+                   Race_filter filter;
+                   form_select_athlete_compare->race_filter->get_filter(filter);
+                   boost::optional<std::pair<boost::gregorian::date, boost::gregorian::date>> range;
+                   form_select_athlete_compare->get_date_range(range);
+                   int mode = -1;
+                   form_select_athlete_compare->get_participants_mode(mode);
+                   show_page(std::make_unique<Form_compare_athletes>(this, this, context, compared, filter,
+                                                                     range, mode));
+               });
 }
 
 void Form_main::show_athlete_details(const Person& athlete)

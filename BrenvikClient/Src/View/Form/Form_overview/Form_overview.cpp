@@ -4,7 +4,9 @@
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
-#include "View/Tooltips/Action_tooltips.h"
+#include "View/Base/Table_export.h"
+#include "View/Base/Toolbar_actions.h"
+#include "View/Base/Value_formatters.h"
 #include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_overview/Overview_proxy.h"
@@ -12,9 +14,7 @@
 #include "View/Form/ViewIncrementalSearchHelper.h"
 #include "View/Form/ViewRowHighlightHelper.h"
 #include "View/Form/View_selection_keeper.h"
-#include "View/Base/Table_export.h"
-#include "View/Base/Toolbar_actions.h"
-#include "View/Base/Value_formatters.h"
+#include "View/Tooltips/Action_tooltips.h"
 #include "view/form/Page_host.h"
 
 #include <BrenvikLib/Season_statistics.h>

@@ -3,6 +3,7 @@
 #include "view/form/form_overview/Form_overview.h"
 
 #include "Application/Colours.h"
+#include "View/Base/ItemDelegate.h"
 #include "View/Cells/Cell_builders.h"
 #include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
@@ -10,7 +11,6 @@
 #include "View/Form/Form_overview/Overview_tooltips.h"
 #include "View/Form/ViewNumberColumnHelper.h"
 #include "View/Form/ViewRowHighlightHelper.h"
-#include "View/Base/ItemDelegate.h"
 
 #include <BrenvikLib/Scoring_rules.h>
 

@@ -10,9 +10,9 @@
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_select_athlete/TableAthletesProxyModel.h"
 #include "View/Form/Screenshot_action.h"
-#include "view/form/form_main/Form_main.h"
 #include "View/Form/Slot_guard.h"
 #include "View/Tooltips/Action_tooltips.h"
+#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <Kovra/Qt/Locks.h>

@@ -10,8 +10,8 @@
 #include "View/Form/CheckboxSelectHelper.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
-#include "view/form/form_main/Form_main.h"
 #include "View/Form/Slot_guard.h"
+#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <BrenvikLib/Race_queries.h>

@@ -2,14 +2,18 @@
 
 #include <string>
 
-namespace Kovra {
-namespace SQLite {
+namespace Kovra
+{
+namespace SQLite
+{
 class Database;
 }
-}
+} // namespace Kovra
 
-namespace Brenvik {
-namespace Schema {
+namespace Brenvik
+{
+namespace Schema
+{
 
 // The text of the results database's schema: every table and index, no rows.
 const std::string& schema_sql();
@@ -22,5 +26,5 @@ const std::string& dictionaries_sql();
 // Throws Kovra::SQLite::Error (for example when a table already exists); nothing is kept then.
 void create_results_database(Kovra::SQLite::Database& db);
 
-}
-}
+} // namespace Schema
+} // namespace Brenvik
