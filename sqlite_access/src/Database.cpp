@@ -10,6 +10,7 @@ namespace Kovra::SQLite
 static_assert(Database::open_readonly == SQLITE_OPEN_READONLY);
 static_assert(Database::open_readwrite == SQLITE_OPEN_READWRITE);
 static_assert(Database::open_create == SQLITE_OPEN_CREATE);
+static_assert(Database::open_no_mutex == SQLITE_OPEN_NOMUTEX);
 
 namespace
 {
@@ -71,6 +72,17 @@ std::string Database::error_msg() const
 long long Database::last_insert_rowid() const
 {
     return connection_ ? sqlite3_last_insert_rowid(connection_) : 0;
+}
+
+boost::filesystem::path Database::file_path() const
+{
+    const char* name = connection_ ? sqlite3_db_filename(connection_, "main") : nullptr;
+    return name ? boost::filesystem::path(name) : boost::filesystem::path();
+}
+
+bool Database::threads_allowed() noexcept
+{
+    return sqlite3_threadsafe() != 0;
 }
 
 int Database::affected_count() const

@@ -72,6 +72,17 @@ TEST_F(Sqlite_open, counts_and_row_ids)
     EXPECT_EQ(db.last_insert_rowid(), 3);
 }
 
+TEST_F(Sqlite_open, file_path_is_the_opened_file_and_empty_without_one)
+{
+    EXPECT_TRUE(boost::filesystem::equivalent(db.file_path(), file()));
+    Database memory(":memory:");
+    EXPECT_TRUE(memory.file_path().empty());
+    Database temporary("");
+    EXPECT_TRUE(temporary.file_path().empty());
+    db.close();
+    EXPECT_TRUE(db.file_path().empty());
+}
+
 TEST(Sqlite_error, copies_keep_code_and_message_and_an_empty_message_stays_empty)
 {
     const Error error(19, "UNIQUE constraint failed: t.x");

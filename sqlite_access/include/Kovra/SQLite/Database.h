@@ -16,10 +16,12 @@ namespace Kovra::SQLite
 class KOVRA_SQLITE_API Database
 {
 public:
-    // Open flags, the values of SQLite's SQLITE_OPEN_READONLY, _READWRITE and _CREATE.
+    // Open flags, the values of SQLite's SQLITE_OPEN_READONLY, _READWRITE, _CREATE and _NOMUTEX
+    // (the connection takes no locks of its own: only for a connection that one thread uses).
     static constexpr int open_readonly = 0x01;
     static constexpr int open_readwrite = 0x02;
     static constexpr int open_create = 0x04;
+    static constexpr int open_no_mutex = 0x8000;
     // Read-write; a missing file is created when its folder exists.
     static constexpr int default_open_flags = open_readwrite | open_create;
 
@@ -51,6 +53,12 @@ public:
     int affected_count() const;
     // True while a transaction is open on the connection (SQLite is not in autocommit mode).
     bool in_transaction() const;
+
+    // The file of the main database; empty when closed and for an in-memory or temporary database.
+    boost::filesystem::path file_path() const;
+    // Whether SQLite was built so that connections may be used on different threads, each connection
+    // by one thread at a time.
+    static bool threads_allowed() noexcept;
 
     // The raw connection, null when closed; still owned by this object.
     sqlite3* handle() const noexcept;
