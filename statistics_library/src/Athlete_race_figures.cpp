@@ -261,7 +261,7 @@ void append_race(const Race_figures& race, std::size_t race_index, const std::ve
 
 void get_athlete_race_figures_impl(Kovra::SQLite::Database& database, const std::vector<int>& race_ids,
                                    const std::vector<int>& athlete_ids,
-                                   std::vector<Athlete_race_figures>* figures)
+                                   std::vector<Athlete_race_figures>* figures, std::size_t races_per_reader)
 {
     const std::vector<int> races = sorted_unique(race_ids);
     const std::vector<int> athletes = sorted_unique(athlete_ids);
@@ -272,7 +272,8 @@ void get_athlete_race_figures_impl(Kovra::SQLite::Database& database, const std:
     std::vector<int> started;
     for (const auto& race : own)
         started.push_back(race.first);
-    const std::unordered_map<int, Field> fields = Brenvik::read_fields(database, started, listed);
+    const std::unordered_map<int, Field> fields =
+        Brenvik::read_fields(database, started, listed, races_per_reader);
 
     std::map<int, Race_figures> settled;
     std::vector<Tie_slot> ties;

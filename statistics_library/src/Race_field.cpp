@@ -3,9 +3,12 @@
 #include "Race_details_rows.h"
 #include "Result_sql.h"
 
+#include <Kovra/SQLite/Hardening.h>
 #include <Kovra/SQLite/SQLite.h>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace Brenvik
 {
@@ -87,6 +90,23 @@ void add_loop(Kovra::SQLite::Statement& statement, Read_entry& read)
     }
 }
 
+// Joins the threads at the end of a scope, also when starting one of them failed.
+class Join_all
+{
+public:
+    explicit Join_all(std::vector<std::thread>* threads) : threads_(threads) {}
+    ~Join_all()
+    {
+        for (std::thread& thread : *threads_)
+            thread.join();
+    }
+    Join_all(const Join_all&) = delete;
+    Join_all& operator=(const Join_all&) = delete;
+
+private:
+    std::vector<std::thread>* threads_;
+};
+
 } // namespace
 
 Listed_ids::Listed_ids(Kovra::SQLite::Database& database)
@@ -107,11 +127,13 @@ boost::optional<int> Listed_ids::team(const boost::optional<int>& team_id) const
     return boost::none;
 }
 
-std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
-                                           const std::vector<int>& race_ids, const Listed_ids& listed)
+namespace
 {
-    if (race_ids.empty())
-        return {};
+
+// The fields of the races as one statement on `database` reads them.
+std::unordered_map<int, Field> read_fields_on(Kovra::SQLite::Database& database,
+                                              const std::vector<int>& race_ids, const Listed_ids& listed)
+{
     std::unordered_map<int, std::vector<Read_entry>> races;
     // Where each entry is: its race's list and its place in it. The loops of one entry usually come
     // together, so the entry is looked up only when the entry id changes.
@@ -148,6 +170,82 @@ std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
         for (const Read_entry& read : race.second)
             if (read.listed)
                 field.push_back(read.entry);
+    }
+    return fields;
+}
+
+// One reader's share of the races and what it read; only its own thread touches it until joined.
+struct Reader_share
+{
+    std::vector<int> race_ids;
+    std::unordered_map<int, Field> fields;
+    std::exception_ptr failure;
+};
+
+// Reads a share on a read-only connection of its own, hardened as the program's connection is; only
+// this thread uses the connection, so it takes no locks.
+void read_share(const boost::filesystem::path& file, const Listed_ids& listed, Reader_share* share)
+{
+    try
+    {
+        using Kovra::SQLite::Database;
+        Database database(file, Database::open_readonly | Database::open_no_mutex);
+        Kovra::SQLite::harden_connection(database);
+        share->fields = read_fields_on(database, share->race_ids, listed);
+    }
+    catch (...)
+    {
+        share->failure = std::current_exception();
+    }
+}
+
+std::size_t reader_count(const Kovra::SQLite::Database& database, std::size_t races,
+                         std::size_t races_per_reader)
+{
+    // Other connections do not see what an open transaction has written.
+    if (database.in_transaction() || !Kovra::SQLite::Database::threads_allowed() ||
+        database.file_path().empty() || races_per_reader == 0)
+        return 1;
+    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    return std::max<std::size_t>(1, std::min({std::size_t(4), threads, races / races_per_reader}));
+}
+
+std::vector<Reader_share> split(const std::vector<int>& race_ids, std::size_t count)
+{
+    std::vector<Reader_share> shares(count);
+    for (std::size_t i = 0; i < count; ++i)
+        shares[i].race_ids.assign(race_ids.begin() + race_ids.size() * i / count,
+                                  race_ids.begin() + race_ids.size() * (i + 1) / count);
+    return shares;
+}
+
+} // namespace
+
+std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
+                                           const std::vector<int>& race_ids, const Listed_ids& listed,
+                                           std::size_t races_per_reader)
+{
+    if (race_ids.empty())
+        return {};
+    const std::size_t count = reader_count(database, race_ids.size(), races_per_reader);
+    if (count == 1)
+        return read_fields_on(database, race_ids, listed);
+
+    std::vector<Reader_share> shares = split(race_ids, count);
+    const boost::filesystem::path file = database.file_path();
+    {
+        std::vector<std::thread> readers;
+        readers.reserve(shares.size());
+        Join_all join(&readers);
+        for (Reader_share& share : shares)
+            readers.emplace_back(&read_share, std::cref(file), std::cref(listed), &share);
+    }
+    std::unordered_map<int, Field> fields;
+    for (Reader_share& share : shares)
+    {
+        if (share.failure)
+            std::rethrow_exception(share.failure);
+        fields.merge(share.fields);
     }
     return fields;
 }

@@ -48,10 +48,13 @@ struct Field_entry
 // The listed entries of a race, which are the rows of its details: with a loop, joins found.
 using Field = std::vector<Field_entry>;
 
-// Reads the listed entries of the races (the ids without repeats) with their course totals.
+// Reads the listed entries of the races (the ids without repeats) with their course totals. With at
+// least twice `races_per_reader` races (0: never) and a database file, up to four threads read shares
+// of the races, each on a read-only connection of its own; else `database` reads them all.
 // Throws Kovra::SQLite::Error.
 std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
-                                           const std::vector<int>& race_ids, const Listed_ids& listed);
+                                           const std::vector<int>& race_ids, const Listed_ids& listed,
+                                           std::size_t races_per_reader);
 
 // Whether the race has teams, so that the race analysis ranks its team members and not its athletes.
 bool has_teams(const Field& field);

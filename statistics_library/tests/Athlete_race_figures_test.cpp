@@ -25,10 +25,11 @@ std::string describe(std::size_t race_index, std::size_t athlete_index, const bo
 }
 
 std::vector<std::string> figures(Fixture_database& db, const std::vector<int>& races,
-                                 const std::vector<int>& athletes)
+                                 const std::vector<int>& athletes,
+                                 std::size_t races_per_reader = races_per_course_reader)
 {
     std::vector<Athlete_race_figures> made;
-    get_athlete_race_figures_impl(db.database(), races, athletes, &made);
+    get_athlete_race_figures_impl(db.database(), races, athletes, &made, races_per_reader);
     std::vector<std::string> described;
     for (const Athlete_race_figures& f : made)
         described.push_back(describe(f.race_index, f.athlete_index, f.rank, f.finish_time, f.totals));
@@ -99,6 +100,14 @@ TEST_P(Athlete_race_figures_selection, are_what_the_race_analysis_gives_their_ro
     const std::vector<int> races = GetParam().races(*fixture);
     const std::vector<int> athletes = GetParam().athletes(*fixture);
     EXPECT_EQ(figures(fixture->db, races, athletes), from_analysis(fixture->db, races, athletes));
+}
+
+// One race per reader: the course times come from several read-only connections at once.
+TEST_P(Athlete_race_figures_selection, are_the_same_read_by_several_connections)
+{
+    const std::vector<int> races = GetParam().races(*fixture);
+    const std::vector<int> athletes = GetParam().athletes(*fixture);
+    EXPECT_EQ(figures(fixture->db, races, athletes, 1), from_analysis(fixture->db, races, athletes));
 }
 
 std::vector<int> every_race(const Mixed_results_fixture& f)
