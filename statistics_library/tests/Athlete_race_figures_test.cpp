@@ -80,20 +80,9 @@ void PrintTo(const Selection& c, std::ostream* out)
     *out << c.name;
 }
 
-class Athlete_race_figures_selection : public testing::TestWithParam<Selection>
+class Athlete_race_figures_selection : public Mixed_results_suite<Selection>
 {
-protected:
-    static void SetUpTestSuite() { fixture = new Mixed_results_fixture; }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static Mixed_results_fixture* fixture;
 };
-
-Mixed_results_fixture* Athlete_race_figures_selection::fixture = nullptr;
 
 TEST_P(Athlete_race_figures_selection, are_what_the_race_analysis_gives_their_rows)
 {

@@ -7,6 +7,8 @@
 
 #include "Result_cases.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -133,4 +135,18 @@ private:
     }
 
     std::mt19937 random{20140215};
+};
+
+// Parameterised cases over one Mixed_results_fixture, built once for the suite.
+template <typename Case> class Mixed_results_suite : public testing::TestWithParam<Case>
+{
+protected:
+    static void SetUpTestSuite() { fixture = new Mixed_results_fixture; }
+    static void TearDownTestSuite()
+    {
+        delete fixture;
+        fixture = nullptr;
+    }
+
+    static inline Mixed_results_fixture* fixture = nullptr;
 };

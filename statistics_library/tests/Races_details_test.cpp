@@ -19,20 +19,9 @@ void PrintTo(const Races_case& c, std::ostream* out)
     *out << c.name;
 }
 
-class Races_details : public testing::TestWithParam<Races_case>
+class Races_details : public Mixed_results_suite<Races_case>
 {
-protected:
-    static void SetUpTestSuite() { fixture = new Mixed_results_fixture; }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static Mixed_results_fixture* fixture;
 };
-
-Mixed_results_fixture* Races_details::fixture = nullptr;
 
 TEST_P(Races_details, each_record_is_the_one_race_details)
 {

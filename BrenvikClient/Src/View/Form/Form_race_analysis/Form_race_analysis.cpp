@@ -85,12 +85,7 @@ void Form_race_analysis::on_action_group_select_loop_triggered(QAction* action)
 void Form_race_analysis::get_selected_rows(std::vector<const Athlete_result*>* athletes,
                                            std::vector<const Team_result*>* teams) const
 {
-    if (!table_manager)
-        return;
-    if (athletes)
-        table_manager->impl->get_selected_athletes(athletes);
-    if (teams)
-        table_manager->impl->get_selected_teams(teams);
+    selected_rows_of(table_manager, athletes, teams);
 }
 
 QTableView* Form_race_analysis::results_view() const

@@ -64,6 +64,19 @@ protected:
     // The table that Export sends to the spreadsheet.
     virtual QTableView* results_view() const = 0;
 
+    // get_selected_rows through the page's table manager; nothing before the manager exists.
+    template <typename Manager>
+    static void selected_rows_of(const Manager* manager, std::vector<const Athlete_result*>* athletes,
+                                 std::vector<const Team_result*>* teams)
+    {
+        if (!manager)
+            return;
+        if (athletes)
+            manager->impl->get_selected_athletes(athletes);
+        if (teams)
+            manager->impl->get_selected_teams(teams);
+    }
+
     // Fills the header labels of the page's layout from the race.
     template <typename Ui> void fill_race_header(Ui& ui)
     {
