@@ -18,7 +18,7 @@ bool is_cyrillic(const QString& text)
 
 using Languages = Walk_fixture;
 
-// Russian: the toolbar, the database names of a page and the athletes' names are translated;
+// Russian: the toolbars, the database names of a page and the athletes' names are translated;
 // English again: none is.
 TEST_F(Languages, russian_and_back_to_english)
 {
@@ -33,6 +33,7 @@ TEST_F(Languages, russian_and_back_to_english)
     Form_race_details* relay = walk->open_first_relay(*list);
     ASSERT_NE(relay, nullptr);
     EXPECT_EQ(relay->ui.label_competition->text(), QStringLiteral("Эстафета"));
+    EXPECT_EQ(relay->action_race_analysis->text(), QStringLiteral("Анализ гонки"));
     EXPECT_TRUE(is_cyrillic(walk->show_card_of_member(*relay, is_cyrillic)));
 
     walk->choose_language(QStringLiteral("English"));
@@ -43,6 +44,7 @@ TEST_F(Languages, russian_and_back_to_english)
     relay = walk->open_first_relay(*list);
     ASSERT_NE(relay, nullptr);
     EXPECT_EQ(relay->ui.label_competition->text(), QStringLiteral("Relay"));
+    EXPECT_EQ(relay->action_race_analysis->text(), QStringLiteral("Race Analysis"));
     const QAbstractItemModel& rows = *relay->ui.table_race_details->model();
     const QStringList family_names =
         Table_cells::column_texts(rows, Table_cells::column_titled(rows, QStringLiteral("Family Name")));
