@@ -109,12 +109,9 @@ void show_export_failure(QWidget* form, const QString& text)
     QMessageBox::critical(form, QCoreApplication::applicationName(), text, QMessageBox::Ok);
 }
 
-void export_to_excel(QAbstractItemView* view, QWidget* form, const Export_environment& environment)
+void run_excel_export(QWidget* form, const Export_environment& environment,
+                      const std::function<void(Spreadsheet::Worksheet& sheet)>& write)
 {
-    const QAbstractItemModel* shown = view->model();
-    if (!shown || shown->rowCount() == 0)
-        return;
-    const QWidget* palette_owner = form ? form : view;
     try
     {
         const Excel_application_ptr application = environment.create_application();
@@ -123,8 +120,7 @@ void export_to_excel(QAbstractItemView* view, QWidget* form, const Export_enviro
         auto workbook = application->workbooks().add();
         auto sheet = workbook.worksheets().item(1);
         application->set_visible(true);
-        write_header(sheet, shown, palette_owner->palette().brush(QPalette::Window));
-        write_body(sheet, shown);
+        write(sheet);
         application->columns().auto_fit();
         application->finish();
     }
@@ -133,4 +129,18 @@ void export_to_excel(QAbstractItemView* view, QWidget* form, const Export_enviro
         environment.report_failure(form, QCoreApplication::translate("", "Export failed.") +
                                              QLatin1Char('\n') + QString::fromStdString(error.what()));
     }
+}
+
+void export_to_excel(QAbstractItemView* view, QWidget* form, const Export_environment& environment)
+{
+    const QAbstractItemModel* shown = view->model();
+    if (!shown || shown->rowCount() == 0)
+        return;
+    const QWidget* palette_owner = form ? form : view;
+    run_excel_export(form, environment,
+                     [&](Spreadsheet::Worksheet& sheet)
+                     {
+                         write_header(sheet, shown, palette_owner->palette().brush(QPalette::Window));
+                         write_body(sheet, shown);
+                     });
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Spreadsheet/Excel_application.h"
 #include "Platform/Spreadsheet/Range.h"
+#include "Platform/Spreadsheet/Worksheet.h"
 
 #include <QBrush>
 #include <QString>
@@ -41,6 +42,12 @@ struct Export_environment
     // Gets the form and the whole text: "Export failed.", a line feed and the error's text.
     std::function<void(QWidget* form, const QString& text)> report_failure = show_export_failure;
 };
+
+// Runs one export: creates the application, adds a workbook, makes it visible, lets write fill its
+// first sheet, fits the columns and opens the workbook. A Spreadsheet::Automation_error is reported
+// through the environment (over form) and nothing is opened; any other exception propagates.
+void run_excel_export(QWidget* form, const Export_environment& environment,
+                      const std::function<void(Spreadsheet::Worksheet& sheet)>& write);
 
 // Exports the table of the view (not null) as the view's model shows it: the header row, then every row in
 // the model's order with each cell's display text, text alignment and background, all cells with

@@ -1,11 +1,8 @@
 #include "View/Form/Form_compare_athletes/Compare_export.h"
 
-#include "Platform/Spreadsheet/Automation_error.h"
-#include "Platform/Spreadsheet/Workbook.h"
 #include "Platform/Spreadsheet/Worksheet.h"
 #include "view/form/form_compare_athletes/Form_compare_athletes.h"
 
-#include <QCoreApplication>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -101,23 +98,12 @@ void export_compare_to_excel(Form_compare_athletes* form, const Export_environme
     const int mode = form->show_mode;
     if (form->proxy->rowCount() == 0)
         return;
-    try
-    {
-        const Excel_application_ptr application = environment.create_application();
-        if (!application)
-            throw Spreadsheet::Automation_error("The spreadsheet application could not be created.");
-        auto workbook = application->workbooks().add();
-        auto sheet = workbook.worksheets().item(1);
-        application->set_visible(true);
-        write_header(sheet, *form, mode, form->ui.table_compare->palette().brush(QPalette::Window));
-        for (int r = 0; r < form->proxy->rowCount(); ++r)
-            write_row(sheet, *form, mode, r);
-        application->columns().auto_fit();
-        application->finish();
-    }
-    catch (const Spreadsheet::Automation_error& error)
-    {
-        environment.report_failure(form, QCoreApplication::translate("", "Export failed.") +
-                                             QLatin1Char('\n') + QString::fromStdString(error.what()));
-    }
+    run_excel_export(form, environment,
+                     [&](Spreadsheet::Worksheet& sheet)
+                     {
+                         write_header(sheet, *form, mode,
+                                      form->ui.table_compare->palette().brush(QPalette::Window));
+                         for (int r = 0; r < form->proxy->rowCount(); ++r)
+                             write_row(sheet, *form, mode, r);
+                     });
 }
