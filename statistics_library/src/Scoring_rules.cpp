@@ -78,24 +78,6 @@ int european_cup_points(int season, int rank, int starters)
     return table_points(cup_points_40, rank);
 }
 
-// The athletes' score type of the competition's results alone.
-int discipline_score_type_id(int competition_id)
-{
-    switch (competition_id)
-    {
-    case Competition_id::individual:
-        return Score_type_id::individual;
-    case Competition_id::sprint:
-        return Score_type_id::sprint;
-    case Competition_id::pursuit:
-        return Score_type_id::pursuit;
-    case Competition_id::mass_start:
-        return Score_type_id::mass_start;
-    default:
-        return 0;
-    }
-}
-
 // The nations cup from an Individual or Sprint at the World Cup.
 int world_cup_nation_points(int season, int rank)
 {

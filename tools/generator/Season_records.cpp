@@ -11,29 +11,6 @@ namespace Generator
 
 using namespace BrenvikLib;
 
-namespace
-{
-
-// The athletes' score type of the competition's results alone.
-int discipline_score_type(int competition_id)
-{
-    switch (competition_id)
-    {
-    case Competition_id::individual:
-        return Score_type_id::individual;
-    case Competition_id::sprint:
-        return Score_type_id::sprint;
-    case Competition_id::pursuit:
-        return Score_type_id::pursuit;
-    case Competition_id::mass_start:
-        return Score_type_id::mass_start;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 int cup_points(int season, int rank)
 {
     static const std::vector<int> points_25 = {30, 26, 24, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
@@ -69,7 +46,7 @@ void Season_records::add_race(int level_id, const Race_plan& race, const std::ve
             continue;
         const int points = entry.points_hint ? *entry.points_hint : cup_points(season_, *entry.rank);
         auto& tally = group[entry.athlete->id];
-        for (int score_type : {Score_type_id::total_score, discipline_score_type(race.competition_id)})
+        for (int score_type : {Score_type_id::total_score, discipline_score_type_id(race.competition_id)})
         {
             tally.points[static_cast<std::size_t>(score_type)] += points;
             tally.races[static_cast<std::size_t>(score_type)] += 1;

@@ -51,6 +51,24 @@ inline constexpr int relay = 6;       // the nations' relay results
 inline constexpr int nations_cup = 7; // individual, sprint, relay and mixed relay, by nation
 } // namespace Score_type_id
 
+// The athletes' score type of the competition's results alone; 0 for a team competition.
+constexpr int discipline_score_type_id(int competition_id)
+{
+    switch (competition_id)
+    {
+    case Competition_id::individual:
+        return Score_type_id::individual;
+    case Competition_id::sprint:
+        return Score_type_id::sprint;
+    case Competition_id::pursuit:
+        return Score_type_id::pursuit;
+    case Competition_id::mass_start:
+        return Score_type_id::mass_start;
+    default:
+        return 0;
+    }
+}
+
 // Ranks up to last_place are places; the ranks above are statuses.
 namespace Status_rank
 {
