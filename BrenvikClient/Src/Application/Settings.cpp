@@ -164,6 +164,15 @@ void Settings::get_language_info(unsigned index, QString* name, QString* locale,
     *nation_code = info.nation_code;
 }
 
+QString Settings::language_locale() const
+{
+    const QString name = language();
+    for (const Language_info& info : languages)
+        if (info.name == name)
+            return info.locale;
+    return QString();
+}
+
 void Settings::save()
 {
     if (bad_file_pending_)

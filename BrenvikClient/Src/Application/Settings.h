@@ -79,6 +79,8 @@ public:
 
     // The three fields of languages[index]; index must be below languages.size().
     void get_language_info(unsigned index, QString* name, QString* locale, QString* nation_code) const;
+    // The locale of the language() among languages; empty when none has its name.
+    QString language_locale() const;
 
     // Writes the options document to "Options.xml" with Kovra::Qt::save (UTF-8, indent 1,
     // atomically, the declaration naming UTF-8), after putting a changed or legacy proxy password

@@ -16,31 +16,13 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// The locale of the configured language of that name; empty when none has the name.
-QString locale_of(const Settings& settings, const QString& language)
-{
-    for (unsigned index = 0; index < settings.languages.size(); ++index)
-    {
-        QString name, locale, nation_code;
-        settings.get_language_info(index, &name, &locale, &nation_code);
-        if (name == language)
-            return locale;
-    }
-    return QString();
-}
-
-} // namespace
-
 void Form_main::apply_language()
 {
     history->clear();
     show_current_page();
     discard_cached_dialogs();
     destroy_athletes_model();
-    load_translations(locale_of(*context->settings, context->settings->language()));
+    load_translations(context->settings->language_locale());
     retranslate();
 }
 

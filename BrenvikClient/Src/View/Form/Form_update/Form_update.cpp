@@ -214,16 +214,7 @@ void Form_update::show_message(const QString& text)
 
 QString Form_update::wanted_message_tag() const
 {
-    const Settings& settings = *context->settings;
-    const QString language = settings.language();
-    for (unsigned index = 0; index < settings.languages.size(); ++index)
-    {
-        QString name, locale, nation_code;
-        settings.get_language_info(index, &name, &locale, &nation_code);
-        if (name == language)
-            return locale;
-    }
-    return QString();
+    return context->settings->language_locale();
 }
 
 void Form_update::request_next_update()
