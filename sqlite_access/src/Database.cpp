@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace Kovra::SQLite
 {
 
@@ -54,6 +57,16 @@ void Database::close() noexcept
 bool Database::is_open() const noexcept
 {
     return connection_ != nullptr;
+}
+
+void Database::set_busy_timeout(std::chrono::milliseconds timeout)
+{
+    if (!connection_)
+        throw Error(SQLITE_MISUSE, not_open_message);
+    const auto clamped = std::min<std::chrono::milliseconds::rep>(
+        std::max<std::chrono::milliseconds::rep>(timeout.count(), 0), INT_MAX);
+    if (sqlite3_busy_timeout(connection_, static_cast<int>(clamped)) != SQLITE_OK)
+        throw_error(*this);
 }
 
 int Database::error_code() const

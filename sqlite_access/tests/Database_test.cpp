@@ -2,6 +2,9 @@
 
 #include <Brenvik/Testing/Expected_error.h>
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 
@@ -81,6 +84,25 @@ TEST_F(Sqlite_open, file_path_is_the_opened_file_and_empty_without_one)
     EXPECT_TRUE(temporary.file_path().empty());
     db.close();
     EXPECT_TRUE(db.file_path().empty());
+}
+
+TEST_F(Sqlite_open, busy_time_out_waits_for_a_lock_held_elsewhere)
+{
+    step(db, "CREATE TABLE o(x)");
+    Database other(file());
+    step(other, "BEGIN EXCLUSIVE");
+    db.set_busy_timeout(std::chrono::milliseconds(0));
+    EXPECT_THAT([&] { step(db, "SELECT count(*) FROM o"); }, Throws<Error>(with_code(5)));
+
+    db.set_busy_timeout(std::chrono::seconds(10));
+    std::thread release(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            step(other, "COMMIT");
+        });
+    EXPECT_NO_THROW(step(db, "SELECT count(*) FROM o"));
+    release.join();
 }
 
 TEST(Sqlite_error, copies_keep_code_and_message_and_an_empty_message_stays_empty)

@@ -4,6 +4,7 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include <chrono>
 #include <string>
 
 struct sqlite3;
@@ -42,6 +43,11 @@ public:
     // Closes when open; nothing when closed.
     void close() noexcept;
     bool is_open() const noexcept;
+
+    // How long a statement waits for a lock that another connection holds before it fails with
+    // Error 5 (SQLITE_BUSY); zero fails at once (the default of a new connection).
+    // Throws Error 21 (SQLITE_MISUSE) when closed.
+    void set_busy_timeout(std::chrono::milliseconds timeout);
 
     // The connection's current error code and message; a closed database gives
     // 21 (SQLITE_MISUSE) and "database is not open".

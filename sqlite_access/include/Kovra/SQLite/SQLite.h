@@ -9,6 +9,7 @@
 #include <Kovra/SQLite/Execute.h>
 #include <Kovra/SQLite/Hardening.h>
 #include <Kovra/SQLite/Optional.h>
+#include <Kovra/SQLite/Progress_guard.h>
 #include <Kovra/SQLite/Read.h>
 #include <Kovra/SQLite/Statement.h>
 #include <Kovra/SQLite/Step.h>
