@@ -2,6 +2,7 @@
 
 #include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Named_pipe.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -12,15 +13,14 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
 using Brenvik::Testing::File_size_limit;
+using Brenvik::Testing::Named_pipe;
 using Brenvik::Testing::Temporary_folder;
 using Brenvik::Testing::thrown;
 using Kovra::Filesystem::load_file;
@@ -194,21 +194,12 @@ TEST_F(Filesystem, load_refuses_what_is_not_a_regular_file)
 
 TEST_F(Filesystem, load_does_not_open_a_named_pipe)
 {
-    const fs::path pipe = folder / "x.xml";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    // Stands ready to feed any reader; it is let go below if none comes.
-    std::thread writer(
-        [&pipe]
-        {
-            const int descriptor = ::open(pipe.c_str(), O_WRONLY);
-            EXPECT_EQ(::write(descriptor, "<a/>", 4), 4);
-            ::close(descriptor);
-        });
+    const Named_pipe pipe(folder / "x.xml");
     std::vector<char> bytes;
-    EXPECT_THROW(load_file(pipe, &bytes), fs::filesystem_error);
-    const int release = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    writer.join();
-    ::close(release);
+    const auto error = pipe.run_without_waiting(
+        [&] { return thrown<fs::filesystem_error>([&] { load_file(pipe.path(), &bytes); }); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code().value(), EINVAL) << error->what();
     EXPECT_TRUE(bytes.empty());
 }
 
