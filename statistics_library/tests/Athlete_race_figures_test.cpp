@@ -6,6 +6,7 @@
 #include <BrenvikLib/Race_analysis.h>
 
 #include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Open_descriptors.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -212,8 +213,8 @@ TEST(Athlete_race_figures, an_entry_whose_team_is_gone_is_no_member)
 }
 
 // While a writer waits to commit, no other connection may start to read. The readers of the course
-// times wait for it to finish (here: give up) as the program's connection does, and read what
-// `database` alone reads, which keeps reading all the time.
+// times wait for it to finish (here: give up, once they have opened the file) as the program's
+// connection does, and read what `database` alone reads, which keeps reading all the time.
 TEST(Athlete_race_figures, readers_wait_for_a_writer_that_another_connection_keeps_waiting)
 {
     Mixed_results_fixture fixture;
@@ -230,9 +231,10 @@ TEST(Athlete_race_figures, readers_wait_for_a_writer_that_another_connection_kee
     ASSERT_THAT([&] { Kovra::SQLite::step(writer, "COMMIT"); },
                 ::testing::Throws<Kovra::SQLite::Error>(Brenvik::Testing::with_code(5)));
     std::thread giving_up(
-        [&writer]
+        [&]
         {
-            std::this_thread::sleep_for(BrenvikLib::busy_timeout / 10);
+            Brenvik::Testing::wait_for_more_descriptors(db.path(), 2, BrenvikLib::busy_timeout);
+            std::this_thread::sleep_for(std::chrono::milliseconds(BrenvikLib::busy_timeout) / 10);
             Kovra::SQLite::step(writer, "ROLLBACK");
         });
     std::vector<std::string> made;

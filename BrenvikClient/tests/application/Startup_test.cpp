@@ -4,6 +4,7 @@
 
 #include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Message_capture.h>
+#include <Brenvik/Testing/Open_descriptors.h>
 #include <BrenvikLib/Busy_timeout.h>
 #include <Kovra/SQLite/SQLite.h>
 
@@ -31,7 +32,7 @@ bool demo_database_beside_the_program()
 class Exclusive_lock
 {
 public:
-    explicit Exclusive_lock(const fs::path& database) : connection_(database)
+    explicit Exclusive_lock(const fs::path& database) : database_(database), connection_(database)
     {
         Kovra::SQLite::step(connection_, "BEGIN EXCLUSIVE");
     }
@@ -43,18 +44,21 @@ public:
             Kovra::SQLite::step(connection_, "ROLLBACK");
     }
 
-    // Lets the lock go after the delay, on a thread of its own; else it goes with the object.
-    void release_after(std::chrono::milliseconds delay)
+    // Lets the lock go, on a thread of its own, a moment after another connection has opened the
+    // database (and so begun to wait for the lock); else it goes with the object.
+    void release_when_waited_for()
     {
         releasing_ = std::thread(
-            [this, delay]
+            [this]
             {
-                std::this_thread::sleep_for(delay);
+                Brenvik::Testing::wait_for_more_descriptors(database_, 1, BrenvikLib::busy_timeout);
+                std::this_thread::sleep_for(std::chrono::milliseconds(BrenvikLib::busy_timeout) / 10);
                 Kovra::SQLite::step(connection_, "ROLLBACK");
             });
     }
 
 private:
+    const fs::path database_;
     Kovra::SQLite::Database connection_;
     std::thread releasing_;
 };
@@ -146,7 +150,7 @@ TEST_F(Startup_test, malformed_nation_file_ends_start_up)
 TEST_F(Startup_test, a_database_locked_for_a_moment_is_waited_for)
 {
     Exclusive_lock lock(user_dir() / "Brenvik.db");
-    lock.release_after(BrenvikLib::busy_timeout / 10);
+    lock.release_when_waited_for();
     application->initialize();
     EXPECT_NE(application->main_form, nullptr);
 }
