@@ -106,4 +106,16 @@ void copy_file(const fs::path& source, const fs::path& target)
     temporary.commit();
 }
 
+void remove_leftover_temporaries(const fs::path& target)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder))
+        return;
+    const std::string target_name = target.filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (Detail::Temporary_file::is_temporary_of(entry.path().filename().string(), target_name) &&
+            fs::is_regular_file(entry.symlink_status()))
+            fs::remove(entry.path());
+}
+
 } // namespace Kovra::Filesystem

@@ -1,6 +1,8 @@
 #include "Temporary_file.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <random>
 
 #include <fcntl.h>
@@ -11,14 +13,30 @@ namespace Kovra::Filesystem::Detail
 namespace
 {
 
+// A temporary's name is its target's name, suffix_start and suffix_digits of these digits.
+const char digits[] = "0123456789abcdef";
+const std::string suffix_start = ".tmp";
+const std::size_t suffix_digits = 8;
+
 std::string random_suffix()
 {
-    static const char digits[] = "0123456789abcdef";
     std::random_device random;
-    std::string suffix = ".tmp";
-    for (unsigned value = random(), count = 0; count < 8; ++count, value >>= 4)
+    std::string suffix = suffix_start;
+    for (unsigned value = random(), count = 0; count < suffix_digits; ++count, value >>= 4)
         suffix += digits[value & 0xF];
     return suffix;
+}
+
+// The file that writing to target replaces: target itself, or the end of the links it starts.
+boost::filesystem::path written_file(const boost::filesystem::path& target)
+{
+    struct stat status;
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return target;
+    const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(target.c_str(), nullptr), &std::free);
+    if (!resolved)
+        throw_error("Cannot write through the link", target, errno);
+    return boost::filesystem::path(resolved.get());
 }
 
 void sync_folder(const boost::filesystem::path& folder, const boost::filesystem::path& target)
@@ -32,11 +50,12 @@ void sync_folder(const boost::filesystem::path& folder, const boost::filesystem:
 
 } // namespace
 
-Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mode) : target_(target)
+Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mode)
+    : target_(written_file(target))
 {
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        name_ = target.string() + random_suffix();
+        name_ = target_.string() + random_suffix();
         const int created = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (created >= 0)
         {
@@ -46,7 +65,7 @@ Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mod
         if (errno != EEXIST)
             break;
     }
-    throw_error("Cannot create file", target, errno);
+    throw_error("Cannot create file", target_, errno);
 }
 
 Temporary_file::~Temporary_file()
@@ -86,6 +105,15 @@ void Temporary_file::commit()
         throw_error("Cannot replace file", target_, errno);
     renamed_ = true;
     sync_folder(target_.parent_path(), target_);
+}
+
+bool Temporary_file::is_temporary_of(const std::string& name, const std::string& target_name)
+{
+    const std::size_t start = target_name.size();
+    return name.size() == start + suffix_start.size() + suffix_digits &&
+           name.compare(0, start, target_name) == 0 &&
+           name.compare(start, suffix_start.size(), suffix_start) == 0 &&
+           name.find_first_not_of(digits, start + suffix_start.size()) == std::string::npos;
 }
 
 } // namespace Kovra::Filesystem::Detail

@@ -2,6 +2,7 @@
 
 #include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Named_pipe.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -12,15 +13,14 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
 using Brenvik::Testing::File_size_limit;
+using Brenvik::Testing::Named_pipe;
 using Brenvik::Testing::Temporary_folder;
 using Brenvik::Testing::thrown;
 using Kovra::Filesystem::load_file;
@@ -40,9 +40,11 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
-    std::vector<fs::path> entries() const
+    std::vector<fs::path> entries() const { return entries(folder); }
+
+    static std::vector<fs::path> entries(const fs::path& in)
     {
-        std::vector<fs::path> names{fs::directory_iterator(folder), fs::directory_iterator()};
+        std::vector<fs::path> names{fs::directory_iterator(in), fs::directory_iterator()};
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -166,6 +168,126 @@ TEST_F(Filesystem, the_temporary_is_never_open_to_more_than_the_final_file)
     EXPECT_EQ(load(folder / "secret.xml"), "old");
 }
 
+char temporary_name[256] = "";
+
+// Runs while the saving write is refused: notes the name of the temporary file then.
+void note_temporary_name(int)
+{
+    DIR* const listing = ::opendir(".");
+    while (const dirent* entry = ::readdir(listing))
+        if (std::strstr(entry->d_name, ".tmp"))
+            std::strncpy(temporary_name, entry->d_name, sizeof temporary_name - 1);
+    ::closedir(listing);
+}
+
+TEST_F(Filesystem, leftover_temporaries_of_a_file_are_removed_and_nothing_else)
+{
+    save_file(folder / "x.xml", "old");
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    {
+        const File_size_limit limit(10, &note_temporary_name);
+        EXPECT_THROW(save_file(folder / "x.xml", std::string(100, 'x')), fs::filesystem_error);
+    }
+    fs::current_path(previous);
+    ASSERT_NE(temporary_name[0], '\0');
+    const std::string left_over = temporary_name; // as if the process had been killed then
+    const std::string removed[] = {left_over, "x.xml.tmp0123abcd"};
+    const std::string kept[] = {"x.xml.tmp0123abc",  "x.xml.tmp0123abcde", "x.xml.tmp0123ABCD",
+                                "x.xml.tmq0123abcd", "y.xml.tmp0123abcd",  "x.xml.bad"};
+    for (const std::string& name : removed)
+        save_file(folder / name, "part");
+    for (const std::string& name : kept)
+        save_file(folder / name, "other");
+    fs::create_directory(folder / "x.xml.tmp89abcdef");
+    fs::create_symlink("x.xml", folder / "x.xml.tmp456789ab");
+
+    Kovra::Filesystem::remove_leftover_temporaries(folder / "x.xml");
+
+    for (const std::string& name : removed)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(load(folder / name), "other") << name;
+    EXPECT_TRUE(fs::is_directory(folder / "x.xml.tmp89abcdef"));
+    EXPECT_TRUE(fs::is_symlink(folder / "x.xml.tmp456789ab"));
+    EXPECT_EQ(load(folder / "x.xml"), "old");
+    Kovra::Filesystem::remove_leftover_temporaries(folder / "missing" / "x.xml");
+}
+
+struct Link_case
+{
+    const char* name;
+    const char* link;   // below the test folder
+    const char* target; // what the link holds
+    const char* file;   // the file written in the end, below the test folder
+};
+
+TEST_F(Filesystem, save_writes_through_a_link_and_keeps_it)
+{
+    const Link_case cases[] = {
+        {"relative", "x.xml", "real.xml", "real.xml"},
+        {"into_another_folder", "x.xml", "other/real.xml", "other/real.xml"},
+        {"chain", "x.xml", "middle.xml", "real.xml"},
+    };
+    for (const Link_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "other");
+        save_file(folder / c.file, "old");
+        fs::permissions(folder / c.file, fs::owner_read | fs::owner_write);
+        if (std::string(c.target) != c.file)
+            fs::create_symlink(c.file, folder / c.target);
+        fs::create_symlink(c.target, folder / c.link);
+        const std::vector<fs::path> before = entries();
+        const std::vector<fs::path> before_other = entries(folder / "other");
+
+        save_file(folder / c.link, "new");
+
+        EXPECT_EQ(fs::read_symlink(folder / c.link), c.target);
+        EXPECT_EQ(load(folder / c.file), "new");
+        EXPECT_EQ(fs::symlink_status(folder / c.file).type(), fs::regular_file);
+        EXPECT_EQ(fs::status(folder / c.file).permissions(), fs::owner_read | fs::owner_write);
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(entries(folder / "other"), before_other);
+    }
+}
+
+TEST_F(Filesystem, a_link_that_leads_to_no_file_is_refused_and_left_as_it_is)
+{
+    const struct
+    {
+        const char* name;
+        const char* target;
+        int error;
+    } cases[] = {
+        {"file_missing", "real.xml", ENOENT},
+        {"folder_missing", "unmounted/real.xml", ENOENT},
+        {"loop", "x.xml", ELOOP},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::create_symlink(c.target, folder / "x.xml");
+        save_file(folder / "source.db", "source");
+        const std::vector<fs::path> before = entries();
+        for (const auto& write :
+             std::vector<std::function<void()>>{
+                 [&] { save_file(folder / "x.xml", "new"); },
+                 [&] { Kovra::Filesystem::copy_file(folder / "source.db", folder / "x.xml"); }})
+        {
+            const auto error = thrown<fs::filesystem_error>(write);
+            ASSERT_TRUE(error) << "no exception";
+            EXPECT_EQ(error->path1(), folder / "x.xml");
+            EXPECT_EQ(error->code().value(), c.error) << error->what();
+            EXPECT_EQ(entries(), before);
+            EXPECT_EQ(fs::read_symlink(folder / "x.xml"), c.target);
+        }
+    }
+}
+
 TEST_F(Filesystem, a_new_file_gets_what_the_umask_leaves)
 {
     const mode_t mask = ::umask(027);
@@ -194,21 +316,12 @@ TEST_F(Filesystem, load_refuses_what_is_not_a_regular_file)
 
 TEST_F(Filesystem, load_does_not_open_a_named_pipe)
 {
-    const fs::path pipe = folder / "x.xml";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    // Stands ready to feed any reader; it is let go below if none comes.
-    std::thread writer(
-        [&pipe]
-        {
-            const int descriptor = ::open(pipe.c_str(), O_WRONLY);
-            EXPECT_EQ(::write(descriptor, "<a/>", 4), 4);
-            ::close(descriptor);
-        });
+    const Named_pipe pipe(folder / "x.xml");
     std::vector<char> bytes;
-    EXPECT_THROW(load_file(pipe, &bytes), fs::filesystem_error);
-    const int release = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    writer.join();
-    ::close(release);
+    const auto error = pipe.run_without_waiting(
+        [&] { return thrown<fs::filesystem_error>([&] { load_file(pipe.path(), &bytes); }); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code().value(), EINVAL) << error->what();
     EXPECT_TRUE(bytes.empty());
 }
 

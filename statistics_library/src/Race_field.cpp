@@ -3,6 +3,7 @@
 #include "Race_details_rows.h"
 #include "Result_sql.h"
 
+#include <BrenvikLib/Busy_timeout.h>
 #include <Kovra/SQLite/Hardening.h>
 #include <Kovra/SQLite/SQLite.h>
 
@@ -182,8 +183,8 @@ struct Reader_share
     std::exception_ptr failure;
 };
 
-// Reads a share on a read-only connection of its own, hardened as the program's connection is; only
-// this thread uses the connection, so it takes no locks.
+// Reads a share on a read-only connection of its own, hardened and waiting for another's lock as the
+// program's connection does; only this thread uses the connection, so it takes no locks.
 void read_share(const boost::filesystem::path& file, const Listed_ids& listed, Reader_share* share)
 {
     try
@@ -191,6 +192,7 @@ void read_share(const boost::filesystem::path& file, const Listed_ids& listed, R
         using Kovra::SQLite::Database;
         Database database(file, Database::open_readonly | Database::open_no_mutex);
         Kovra::SQLite::harden_connection(database);
+        database.set_busy_timeout(BrenvikLib::busy_timeout);
         share->fields = read_fields_on(database, share->race_ids, listed);
     }
     catch (...)

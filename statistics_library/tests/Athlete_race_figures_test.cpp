@@ -2,11 +2,17 @@
 #include "Mixed_results_fixture.h"
 
 #include <BrenvikLib/Athlete_race_figures.h>
+#include <BrenvikLib/Busy_timeout.h>
 #include <BrenvikLib/Race_analysis.h>
 
+#include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Open_descriptors.h>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 namespace
 {
@@ -204,6 +210,37 @@ TEST(Athlete_race_figures, an_entry_whose_team_is_gone_is_no_member)
     const std::vector<std::string> made = figures(db, {race}, athletes);
     EXPECT_EQ(made, from_analysis(db, {race}, athletes));
     EXPECT_EQ(made.size(), 1u);
+}
+
+// While a writer waits to commit, no other connection may start to read. The readers of the course
+// times wait for it to finish (here: give up, once they have opened the file) as the program's
+// connection does, and read what `database` alone reads, which keeps reading all the time.
+TEST(Athlete_race_figures, readers_wait_for_a_writer_that_another_connection_keeps_waiting)
+{
+    Mixed_results_fixture fixture;
+    Fixture_database& db = fixture.db;
+    const std::vector<int> races = fixture.all_races();
+    const std::vector<int> athletes = fixture.athletes;
+    const std::vector<std::string> expected = figures(db, races, athletes, 0);
+
+    Kovra::SQLite::Statement reading(db.database(), "SELECT id FROM Race");
+    ASSERT_TRUE(reading.step());
+    Kovra::SQLite::Database writer(db.path());
+    Kovra::SQLite::step(writer, "BEGIN IMMEDIATE");
+    Kovra::SQLite::step(writer, "UPDATE Master SET version = version + 1");
+    ASSERT_THAT([&] { Kovra::SQLite::step(writer, "COMMIT"); },
+                ::testing::Throws<Kovra::SQLite::Error>(Brenvik::Testing::with_code(5)));
+    std::thread giving_up(
+        [&]
+        {
+            Brenvik::Testing::wait_for_more_descriptors(db.path(), 2, BrenvikLib::busy_timeout);
+            std::this_thread::sleep_for(std::chrono::milliseconds(BrenvikLib::busy_timeout) / 10);
+            Kovra::SQLite::step(writer, "ROLLBACK");
+        });
+    std::vector<std::string> made;
+    EXPECT_NO_THROW(made = figures(db, races, athletes, 1));
+    giving_up.join();
+    EXPECT_EQ(made, expected);
 }
 
 } // namespace

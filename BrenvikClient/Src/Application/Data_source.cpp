@@ -1,5 +1,6 @@
 #include "Application/Data_source.h"
 
+#include <BrenvikLib/Busy_timeout.h>
 #include <BrenvikLib/Qt_values.h>
 #include <Kovra/SQLite/SQLite.h>
 
@@ -102,6 +103,7 @@ Data_source::Data_source(const boost::filesystem::path& database_path)
     : owned_database(std::make_unique<SQL::Database>(database_path)), database(*owned_database)
 {
     SQL::harden_connection(database);
+    database.set_busy_timeout(BrenvikLib::busy_timeout);
 }
 
 Data_source::~Data_source() = default;

@@ -27,7 +27,8 @@ class Data_source
 public:
     // Opens the database file, creating it when missing (its folder must exist).
     // The connection is hardened (Kovra::SQLite::harden_connection), so that the SQL of an
-    // update reaches no other file and cannot write the schema directly. Throws
+    // update reaches no other file and cannot write the schema directly, and a statement waits up
+    // to BrenvikLib::busy_timeout for a lock that another connection holds. Throws
     // Kovra::SQLite::Error when the file cannot be opened.
     explicit Data_source(const boost::filesystem::path& database_path);
     ~Data_source();

@@ -9,9 +9,14 @@ namespace fs = boost::filesystem;
 namespace
 {
 
+// Removes what an earlier copy of source to target that was killed left beside target, then
+// copies source unless target names something already, even a link that leads nowhere.
 void copy_when_missing(const fs::path& source, const fs::path& target)
 {
-    if (fs::is_regular_file(source) && !fs::exists(target))
+    if (!fs::is_regular_file(source))
+        return;
+    Kovra::Filesystem::remove_leftover_temporaries(target);
+    if (fs::symlink_status(target).type() == fs::file_not_found)
         Kovra::Filesystem::copy_file(source, target);
 }
 

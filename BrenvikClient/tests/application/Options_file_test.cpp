@@ -1,13 +1,13 @@
 #include "Settings_fixture.h"
 
+#include <Brenvik/Testing/Named_pipe.h>
+
 #include <QDomComment>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomProcessingInstruction>
 
 #include <stdexcept>
-
-#include <sys/stat.h>
 
 namespace fs = boost::filesystem;
 
@@ -158,8 +158,8 @@ TEST_F(Options_file, a_file_in_another_encoding_reads_the_same_after_a_save)
 
 TEST_F(Options_file, a_named_pipe_in_place_of_the_file_is_kept_beside_without_waiting)
 {
-    ASSERT_EQ(::mkfifo(options_path.c_str(), 0600), 0);
-    const auto settings = make_settings();
+    const Brenvik::Testing::Named_pipe pipe(options_path);
+    const auto settings = pipe.run_without_waiting([&] { return make_settings(); });
     EXPECT_EQ(fs::status(user_dir / "Options.xml.bad").type(), fs::fifo_file);
     expect_default_document(read_file(options_path));
 }

@@ -1,11 +1,67 @@
 #include "Startup_fixture.h"
 
+#include "Application/Folder_layout.h"
+
+#include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Message_capture.h>
+#include <Brenvik/Testing/Open_descriptors.h>
+#include <BrenvikLib/Busy_timeout.h>
+#include <Kovra/SQLite/SQLite.h>
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+#include <thread>
 
 namespace
 {
 
 using namespace startup_testing;
+using Brenvik::Testing::thrown;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+// Start-up would restore the demo database in place of a removed one: the advice to remove a
+// broken database is given only then.
+bool demo_database_beside_the_program()
+{
+    return fs::is_regular_file(program_dir() / "Data" / "Brenvik.db");
+}
+
+// Another connection, as another program writing, holds the exclusive lock of the database.
+class Exclusive_lock
+{
+public:
+    explicit Exclusive_lock(const fs::path& database) : database_(database), connection_(database)
+    {
+        Kovra::SQLite::step(connection_, "BEGIN EXCLUSIVE");
+    }
+    ~Exclusive_lock()
+    {
+        if (releasing_.joinable())
+            releasing_.join();
+        else
+            Kovra::SQLite::step(connection_, "ROLLBACK");
+    }
+
+    // Lets the lock go, on a thread of its own, a moment after another connection has opened the
+    // database (and so begun to wait for the lock); else it goes with the object.
+    void release_when_waited_for()
+    {
+        releasing_ = std::thread(
+            [this]
+            {
+                Brenvik::Testing::wait_for_more_descriptors(database_, 1, BrenvikLib::busy_timeout);
+                std::this_thread::sleep_for(std::chrono::milliseconds(BrenvikLib::busy_timeout) / 10);
+                Kovra::SQLite::step(connection_, "ROLLBACK");
+            });
+    }
+
+private:
+    const fs::path database_;
+    Kovra::SQLite::Database connection_;
+    std::thread releasing_;
+};
 
 TEST(Application_instance, is_one_object)
 {
@@ -89,6 +145,47 @@ TEST_F(Startup_test, malformed_nation_file_ends_start_up)
     folder.write("Brenvik/Nations.xml", "<Nations>");
     EXPECT_ANY_THROW(application->initialize());
     EXPECT_EQ(application->main_form, nullptr);
+}
+
+TEST_F(Startup_test, a_database_locked_for_a_moment_is_waited_for)
+{
+    Exclusive_lock lock(user_dir() / "Brenvik.db");
+    lock.release_when_waited_for();
+    application->initialize();
+    EXPECT_NE(application->main_form, nullptr);
+}
+
+TEST_F(Startup_test, a_database_locked_all_along_is_said_to_be_in_use_and_left_as_it_is)
+{
+    ASSERT_TRUE(demo_database_beside_the_program());
+    const fs::path database = user_dir() / "Brenvik.db";
+    const std::string content = Brenvik::Testing::Temporary_folder::read(database);
+    std::optional<std::runtime_error> error;
+    {
+        Exclusive_lock lock(database);
+        error = thrown<std::runtime_error>([&] { application->initialize(); });
+    }
+    ASSERT_TRUE(error) << "started on a locked database";
+    EXPECT_EQ(error->what(),
+              "The results database \"" + database.string() +
+                  "\" cannot be read: database is locked (database error 5). Another program may "
+                  "be using it: start Brenvik again when it has finished. The file was left as it is.");
+    EXPECT_EQ(application->main_form, nullptr);
+    EXPECT_EQ(Brenvik::Testing::Temporary_folder::read(database), content);
+}
+
+TEST_F(Startup_test, a_database_link_that_leads_nowhere_stops_the_start_and_stays)
+{
+    ASSERT_TRUE(demo_database_beside_the_program());
+    const fs::path link = user_dir() / "Brenvik.db";
+    const fs::path target = folder.path() / "unmounted" / "Brenvik.db";
+    fs::remove(link);
+    fs::create_symlink(target, link);
+    EXPECT_THAT([&] { application->initialize(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("The results database \"" + link.string() +
+                                                            "\" is a link to \"" + target.string() + "\"")));
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
 TEST_F(Startup_test, screenshot_does_nothing_outside_the_developer_layout)

@@ -73,6 +73,59 @@ TEST_F(User_folder_test, an_interrupted_copy_leaves_no_part_of_the_file_and_the_
     EXPECT_EQ(Temporary_folder::read(layout.database_path), "shipped database");
 }
 
+TEST_F(User_folder_test, leftovers_of_an_interrupted_seeding_are_removed_and_nothing_else)
+{
+    const struct
+    {
+        const char* file; // below home/Brenvik
+        bool removed;
+    } cases[] = {
+        {"Brenvik.db.tmp0123abcd", true},
+        {"Nations.xml.tmp89abcdef", true},
+        {"Localization/Place_name_ru.xml.tmpdeadbeef", true},
+        {"Options.xml.tmp0123abcd", false},               // not seeded
+        {"Localization/Other_ru.xml.tmp0123abcd", false}, // not shipped
+        {"Brenvik.db.tmp0123", false},                    // not a temporary's name
+        {"Brenvik.db.tmp0123abcd.part", false},
+    };
+    for (const auto& c : cases)
+        folder.write(std::string("home/Brenvik/") + c.file, "part");
+
+    prepare_user_folder(layout);
+
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(layout.user_dir / c.file), !c.removed) << c.file;
+    EXPECT_EQ(Temporary_folder::read(layout.database_path), "shipped database");
+    EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Place_name_ru.xml"), "shipped places");
+}
+
+TEST_F(User_folder_test, a_link_in_place_of_a_file_is_kept_even_when_it_leads_nowhere)
+{
+    const struct
+    {
+        const char* name;
+        fs::path link;
+        fs::path target;
+    } cases[] = {
+        {"database_on_a_disk_not_mounted", layout.database_path, folder.path() / "unmounted" / "Brenvik.db"},
+        {"nation_codes", layout.user_dir / "Nations.xml", folder.path() / "missing.xml"},
+        {"translation_table", layout.localization_dir / "Place_name_ru.xml",
+         layout.localization_dir / "old.xml"},
+    };
+    fs::create_directories(layout.localization_dir);
+    for (const auto& c : cases)
+        fs::create_symlink(c.target, c.link);
+
+    prepare_user_folder(layout);
+
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE(fs::is_symlink(c.link)) << c.name;
+        EXPECT_EQ(fs::read_symlink(c.link), c.target) << c.name;
+        EXPECT_FALSE(fs::exists(c.target)) << c.name;
+    }
+}
+
 TEST_F(User_folder_test, nothing_shipped_leaves_empty_folders)
 {
     const Folder_layout bare = make_folder_layout(folder.path() / "elsewhere", folder.path() / "home");

@@ -30,15 +30,25 @@ void load_file(const boost::filesystem::path& path, std::vector<char>* bytes,
 // the same folder is created exclusively, with the final permissions from the start (those of
 // the file replaced, else 0666 less the umask), written, flushed to disk and renamed over the
 // target; then the folder is flushed. A failure leaves any earlier file untouched and removes
-// the temporary. The folder must exist.
-// Throws boost::filesystem::filesystem_error with the target's path and the system error.
+// the temporary. The folder must exist. When path is a symbolic link, the file it leads to (links
+// followed to the end) is written this way, beside itself, and the link stays; a link that leads
+// to no file is refused (ENOENT, ELOOP for a loop) and left as it is.
+// Throws boost::filesystem::filesystem_error with the path written (a refused link's own path)
+// and the system error.
 void save_file(const boost::filesystem::path& path, const std::string& bytes);
 
 // Copies the regular file source to target the way save_file writes (a temporary beside target,
-// flushed, then renamed; removed on failure), so target is either absent, as it was, or a
-// whole copy. The copy gets the source's permissions less the umask; an existing target is
-// replaced.
+// flushed, then renamed; removed on failure; a link followed or refused alike), so target is
+// either absent, as it was, or a whole copy. The copy gets the source's permissions less the
+// umask; an existing target is replaced.
 // Throws boost::filesystem::filesystem_error with the path concerned and the system error.
 void copy_file(const boost::filesystem::path& source, const boost::filesystem::path& target);
+
+// Removes what a save_file or copy_file to target left when its process was killed while writing:
+// the regular files beside target named as those functions name their temporaries. Nothing else
+// is touched; a missing folder has nothing to remove.
+// Throws boost::filesystem::filesystem_error when the folder cannot be listed or such a file
+// cannot be removed.
+void remove_leftover_temporaries(const boost::filesystem::path& target);
 
 } // namespace Kovra::Filesystem

@@ -32,8 +32,9 @@ struct Athlete_race_figures
 // race where a tie or an athlete entered twice leaves those ranks open is read through the race
 // details and analysis. Throws Kovra::SQLite::Error on a database failure; nothing is appended then.
 // The course times of the others are read by up to four threads, each on a read-only connection of its
-// own to the database's file and with at least `races_per_reader` races (0: by `database` alone); an
-// in-memory database and one in a transaction are read by `database` alone.
+// own to the database's file (waiting up to BrenvikLib::busy_timeout for another connection's lock) and
+// with at least `races_per_reader` races (0: by `database` alone); an in-memory database and one in a
+// transaction are read by `database` alone.
 inline constexpr std::size_t races_per_course_reader = 64;
 BRENVIKLIB_API void get_athlete_race_figures_impl(Kovra::SQLite::Database& database,
                                                   const std::vector<int>& race_ids,
