@@ -2234,7 +2234,7 @@
     </message>
     <message>
         <source>12.5 km</source>
-        <translation>12.5 км</translation>
+        <translation>12,5 км</translation>
     </message>
     <message>
         <source>10 km</source>
@@ -2242,7 +2242,7 @@
     </message>
     <message>
         <source>7.5 km</source>
-        <translation>7.5 км</translation>
+        <translation>7,5 км</translation>
     </message>
     <message>
         <source>6 km</source>
@@ -2250,23 +2250,23 @@
     </message>
     <message>
         <source>4 x 7.5 km</source>
-        <translation>4 x 7.5 км</translation>
+        <translation>4 × 7,5 км</translation>
     </message>
     <message>
         <source>4 x 6 km</source>
-        <translation>4 x 6 км</translation>
+        <translation>4 × 6 км</translation>
     </message>
     <message>
         <source>2 x 6 km + 2 x 7.5 km</source>
-        <translation>2 x 6 км + 2 x 7.5 км</translation>
+        <translation>2 × 6 км + 2 × 7,5 км</translation>
     </message>
     <message>
         <source>3 x 7.5 km</source>
-        <translation>3 x 7.5 км</translation>
+        <translation>3 × 7,5 км</translation>
     </message>
     <message>
         <source>3 x 6 km</source>
-        <translation>3 x 6 км</translation>
+        <translation>3 × 6 км</translation>
     </message>
 </context>
 <context>

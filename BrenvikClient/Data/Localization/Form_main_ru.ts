@@ -64,18 +64,6 @@
         <translation>Снимок экрана</translation>
     </message>
     <message>
-        <source>Athlete Details</source>
-        <translation>Карточка спортсмена</translation>
-    </message>
-    <message>
-        <source>Race Details</source>
-        <translation>Результаты гонки</translation>
-    </message>
-    <message>
-        <source>Race Analysis</source>
-        <translation>Анализ гонки</translation>
-    </message>
-    <message>
         <source>Choose what to browse on the toolbar: athletes, nations, events, races, a comparison of athletes or a season overview.
 
 Back: %1 or %2

@@ -32,6 +32,10 @@
         <translation>Открыть папку графиков</translation>
     </message>
     <message>
+        <source>Loop</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
         <source>Rank</source>
         <translation>Место</translation>
     </message>
@@ -44,12 +48,12 @@
         <translation>Время стрельбы</translation>
     </message>
     <message>
-        <source>Loop</source>
-        <translation>Круг</translation>
-    </message>
-    <message>
         <source>The chart could not be saved as &quot;%1&quot;.</source>
         <translation>Не удалось сохранить график в файл &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Brenvik</source>
+        <translation>Бренвик</translation>
     </message>
     <message>
         <source>The chart has been saved successfully.

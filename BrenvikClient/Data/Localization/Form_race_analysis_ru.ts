@@ -4,10 +4,6 @@
 <context>
     <name>Form_race_analysis</name>
     <message>
-        <source>Form_race_analysis</source>
-        <translation>Form_race_analysis</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;Date&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;Дата&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -25,11 +21,57 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;Place&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;Место&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;Место проведения&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;Competition&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;Дисциплина&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RaceAnalysisViewHelperImplNoTeam</name>
+    <message>
+        <source>Cumulative Time</source>
+        <translation>Общее время</translation>
+    </message>
+    <message>
+        <source>Loop Time</source>
+        <translation>Время круга</translation>
+    </message>
+    <message>
+        <source>Course Time</source>
+        <translation>Ходовое время</translation>
+    </message>
+    <message>
+        <source>Range Time</source>
+        <translation>Время на рубеже</translation>
+    </message>
+    <message>
+        <source>Shooting Time</source>
+        <translation>Время стрельбы</translation>
+    </message>
+</context>
+<context>
+    <name>RaceAnalysisViewHelperImplTeam</name>
+    <message>
+        <source>Cumulative Time</source>
+        <translation>Общее время</translation>
+    </message>
+    <message>
+        <source>Loop Time</source>
+        <translation>Время круга</translation>
+    </message>
+    <message>
+        <source>Course Time</source>
+        <translation>Ходовое время</translation>
+    </message>
+    <message>
+        <source>Range Time</source>
+        <translation>Время на рубеже</translation>
+    </message>
+    <message>
+        <source>Shooting Time</source>
+        <translation>Время стрельбы</translation>
     </message>
 </context>
 </TS>

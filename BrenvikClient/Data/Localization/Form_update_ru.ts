@@ -36,6 +36,10 @@
         <translation>Общий размер: %2 Кб</translation>
     </message>
     <message>
+        <source>Brenvik</source>
+        <translation>Бренвик</translation>
+    </message>
+    <message>
         <source>Complete</source>
         <translation>Готово</translation>
     </message>
@@ -49,7 +53,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>

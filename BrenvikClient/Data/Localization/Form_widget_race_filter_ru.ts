@@ -4,10 +4,6 @@
 <context>
     <name>Form_widget_race_filter</name>
     <message>
-        <source>Form_widget_race_filter</source>
-        <translation>Form_widget_race_filter</translation>
-    </message>
-    <message>
         <source>Season</source>
         <translation>Сезон</translation>
     </message>
@@ -97,7 +93,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Место</translation>
+        <translation>Место проведения</translation>
     </message>
     <message>
         <source>Preset</source>

@@ -4,6 +4,18 @@
 <context>
     <name></name>
     <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <translation>Круг %1</translation>
+    </message>
+    <message>
         <source>Select Athlete</source>
         <translation>Выбрать спортсмена</translation>
     </message>
@@ -13,7 +25,7 @@
     </message>
     <message>
         <source>Select Event</source>
-        <translation>Выбрать этап</translation>
+        <translation>Выбрать соревнование</translation>
     </message>
     <message>
         <source>Select Athletes To Compare</source>
@@ -38,18 +50,6 @@
     <message>
         <source>Export To Microsoft Excel</source>
         <translation>Экспорт в Microsoft Excel</translation>
-    </message>
-    <message>
-        <source>Loop %1</source>
-        <translation>Круг %1</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Итого</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Все</translation>
     </message>
 </context>
 </TS>

@@ -229,8 +229,10 @@ void Settings::load()
 
 void Settings::set_defaults()
 {
-    languages = {{QStringLiteral("Russian"), QStringLiteral("ru"), QStringLiteral("RUS")},
-                 {QStringLiteral("English"), QStringLiteral("en"), QStringLiteral("GBR")}};
+    languages = {{QStringLiteral(QT_TRANSLATE_NOOP("Language", "Russian")), QStringLiteral("ru"),
+                  QStringLiteral("RUS")},
+                 {QStringLiteral(QT_TRANSLATE_NOOP("Language", "English")), QStringLiteral("en"),
+                  QStringLiteral("GBR")}};
     read_values(make_default_options_document());
 }
 

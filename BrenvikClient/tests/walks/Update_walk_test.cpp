@@ -2,6 +2,7 @@
 
 #include "Table_cells.h"
 #include "Update_server.h"
+#include "Walk_texts.h"
 
 #include "view/form/form_races/Form_races.h"
 
@@ -28,7 +29,7 @@ int row_at_place(const Form_races& list, const char* place)
 {
     const QAbstractItemModel& model = *list.ui.table_races->model();
     const QString shown = QString::fromUtf8(place);
-    return Table_cells::row_where(model, Table_cells::column_titled(model, QStringLiteral("Place")),
+    return Table_cells::row_where(model, Table_cells::column_titled(model, Walk_texts::title("Place")),
                                   [&](const QString& text) { return text == shown; });
 }
 

@@ -137,17 +137,27 @@ Form_races* Walk::open_races_of(const Person& athlete)
 
 Form_race_details* Walk::open_first_relay(Form_races& list)
 {
+    return open_first_race_of(list, "Relay", QStringLiteral("relay_details"));
+}
+
+Form_race_details* Walk::open_first_sprint(Form_races& list)
+{
+    return open_first_race_of(list, "Sprint", QStringLiteral("sprint_details"));
+}
+
+Form_race_details* Walk::open_first_race_of(Form_races& list, const char* competition, const QString& name)
+{
     QTableView& table = *list.ui.table_races;
     const QAbstractItemModel& model = *table.model();
-    const QString relay_name = shown_name("Competition_name", "Relay");
-    const int relay = row_where(model, column_titled(model, title("Competition")),
-                                [&](const QString& text) { return text == relay_name; });
-    if (relay < 0)
+    const QString competition_name = shown_name("Competition_name", competition);
+    const int race = row_where(model, column_titled(model, title("Competition")),
+                               [&](const QString& text) { return text == competition_name; });
+    if (race < 0)
     {
-        ADD_FAILURE() << "The race list shows no relay";
+        ADD_FAILURE() << "The race list shows no " << competition;
         return nullptr;
     }
-    select_row(table, relay);
+    select_row(table, race);
     EXPECT_TRUE(list.action_race_details->isEnabled());
     list.action_race_details->trigger();
     auto* details = shown<Form_race_details>();
@@ -156,9 +166,9 @@ Form_race_details* Walk::open_first_relay(Form_races& list)
         ADD_FAILURE() << "Race Details showed no race details page";
         return nullptr;
     }
-    EXPECT_EQ(details->ui.label_competition->text(), relay_name);
+    EXPECT_EQ(details->ui.label_competition->text(), competition_name);
     EXPECT_GT(details->ui.table_race_details->model()->rowCount(), 0);
-    see_page(QStringLiteral("relay_details"));
+    see_page(name);
     return details;
 }
 

@@ -49,8 +49,9 @@ public:
     // Athletes: the athlete found in the dialog by gender, nation and family name, and the list of
     // their races in the dialog's race filter.
     Form_races* open_races_of(const Person& athlete);
-    // Selects the list's first relay and opens its details.
+    // Selects the list's first relay, or sprint, and opens its details.
     Form_race_details* open_first_relay(Form_races& list);
+    Form_race_details* open_first_sprint(Form_races& list);
     // Selects the first team member of a relay's details (of those whose family name passes which,
     // when given), shows their card and closes it; returns the family name the card showed.
     QString show_card_of_member(Form_race_details& relay,
@@ -65,7 +66,7 @@ public:
     // Chart of an analysis page, with the desktop replaced: in the modal chart dialog checks the
     // first three rows (three curves and their legend), saves the chart and answers No to showing
     // it, switches the chart type, saves again and answers Yes, which shows that file. Returns the
-    // files saved, each a PNG image with the legend on it.
+    // files saved, each a PNG image with the legend on it. The witness sees the first question.
     QStringList chart_race_analysis(Form_race_analysis& page);
     // Back and Forward of the main window; expects the page to change to the one given.
     void go_back_to(QWidget* page);
@@ -94,6 +95,8 @@ public:
     // Options: the language chosen by its stored name ("English", "Russian"), athlete names
     // translated, OK.
     void choose_language(const QString& language);
+    // Options, shown and cancelled.
+    void show_options();
     // Update: waits until the dialog has finished (at most 60 s) and closes it. A failing update
     // logs a warning, which the walks' message capture takes as a failure.
     void run_update();
@@ -110,6 +113,9 @@ private:
                 bool accept = true);
     void answer_widget(QWidget* dialog, const QString& name, const std::function<bool(QWidget&)>& choose,
                        bool accept);
+    // Selects the list's first race of the competition (its database name) and opens its details;
+    // the witness sees them as name.
+    Form_race_details* open_first_race_of(Form_races& list, const char* competition, const QString& name);
     // Shows the men's athletes table of the overview, sorted by its first column (the leader first).
     static void page_men_athletes(Form_overview& page);
     void see(QWidget* widget, const QString& name) const;

@@ -90,9 +90,10 @@ void expect_legend(const QString& file, const Form_race_analysis_chart& chart)
     }
 }
 
-// Save Chart, its question answered with answer; the file that appeared in the charts folder,
-// checked to hold the legend (empty when not exactly one appeared).
-QString save_chart(Form_race_analysis_chart& chart, QMessageBox::StandardButton answer)
+// Save Chart, its question answered with answer after see, when given, has seen it; the file that
+// appeared in the charts folder, checked to hold the legend (empty when not exactly one appeared).
+QString save_chart(Form_race_analysis_chart& chart, QMessageBox::StandardButton answer,
+                   const Walk::Witness& see = Walk::Witness())
 {
     const QDir folder(QString::fromStdString(chart.context->settings->charts_dir().string()));
     const QStringList pictures{QStringLiteral("*.png")};
@@ -111,6 +112,8 @@ QString save_chart(Form_race_analysis_chart& chart, QMessageBox::StandardButton 
             // The user answers a question that the screen shows.
             EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
             question = box->text();
+            if (see)
+                see(box, QStringLiteral("chart_saved"));
             box->button(answer)->click();
         });
     chart.ui.button_save_chart->click();
@@ -198,7 +201,8 @@ QStringList Walk::chart_race_analysis(Form_race_analysis& page)
                         return false;
                     check_rows(*chart, 3);
                     EXPECT_EQ(chart->curves.size(), 3u);
-                    saved << save_chart(*chart, QMessageBox::No);
+                    saved << save_chart(*chart, QMessageBox::No,
+                                        [this](QWidget* box, const QString& name) { see(box, name); });
                     EXPECT_TRUE(desktop.shown.empty());
 
                     QComboBox& types = *chart->ui.combobox_chart_type;

@@ -120,6 +120,12 @@ void Walk::choose_language(const QString& language)
     EXPECT_EQ(shown_page(), window.findChild<QWidget*>(QStringLiteral("form_empty")));
 }
 
+void Walk::show_options()
+{
+    answer<Form_options>(
+        command("action_options"), QStringLiteral("options"), [](Form_options&) {}, false);
+}
+
 void Walk::run_update()
 {
     Brenvik::Testing::Next_modal_dialog next(

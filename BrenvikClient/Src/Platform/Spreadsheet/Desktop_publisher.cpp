@@ -4,6 +4,7 @@
 #include "Platform/Spreadsheet/Workbook.h"
 #include "Platform/Spreadsheet/Xlsx_writer.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,10 +15,21 @@
 namespace Spreadsheet
 {
 
+namespace
+{
+// The user reads these texts after "Export failed.", in the language in force.
+[[noreturn]] void fail_opening()
+{
+    throw Automation_error(
+        QCoreApplication::translate("Desktop_publisher", "No application is available to open it.")
+            .toStdString());
+}
+} // namespace
+
 void open_with_desktop(const QString& file)
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        throw Automation_error("No application is available to open it.");
+        fail_opening();
 }
 
 Desktop_publisher::Desktop_publisher(QString temporary_root, Workbook_opener opener)
@@ -30,21 +42,27 @@ void Desktop_publisher::publish(const Workbook& workbook)
 {
     QTemporaryDir folder(QDir(temporary_root_).filePath(QStringLiteral("Brenvik-XXXXXX")));
     if (!folder.isValid())
-        throw Automation_error("No folder for the workbook could be made in \"" +
-                               temporary_root_.toStdString() + "\": " + folder.errorString().toStdString());
+        throw Automation_error(
+            QCoreApplication::translate("Desktop_publisher",
+                                        "No folder for the workbook could be made in \"%1\": %2")
+                .arg(QDir::toNativeSeparators(temporary_root_), folder.errorString())
+                .toStdString());
     const QString file = folder.filePath(QString::fromStdWString(workbook.name()) + QStringLiteral(".xlsx"));
     write_xlsx(workbook, file);
     folder.setAutoRemove(false);
     try
     {
         if (!opener_)
-            throw Automation_error("No application is available to open it.");
+            fail_opening();
         opener_(file);
     }
     catch (const Automation_error& error)
     {
-        throw Automation_error("The workbook was saved as \"" + QDir::toNativeSeparators(file).toStdString() +
-                               "\" but could not be opened: " + error.what());
+        throw Automation_error(
+            QCoreApplication::translate("Desktop_publisher",
+                                        "The workbook was saved as \"%1\" but could not be opened: %2")
+                .arg(QDir::toNativeSeparators(file), QString::fromStdString(error.what()))
+                .toStdString());
     }
 }
 

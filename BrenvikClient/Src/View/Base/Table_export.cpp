@@ -106,7 +106,7 @@ void set_excel_cell(Spreadsheet::Range& cell, Qt::Alignment alignment, const std
 
 void show_export_failure(QWidget* form, const QString& text)
 {
-    QMessageBox::critical(form, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    QMessageBox::critical(form, QCoreApplication::translate("", "Brenvik"), text, QMessageBox::Ok);
 }
 
 void run_excel_export(QWidget* form, const Export_environment& environment,
@@ -116,7 +116,9 @@ void run_excel_export(QWidget* form, const Export_environment& environment,
     {
         const Excel_application_ptr application = environment.create_application();
         if (!application)
-            throw Spreadsheet::Automation_error("The spreadsheet application could not be created.");
+            throw Spreadsheet::Automation_error(
+                QCoreApplication::translate("", "The spreadsheet application could not be created.")
+                    .toStdString());
         auto workbook = application->workbooks().add();
         auto sheet = workbook.worksheets().item(1);
         application->set_visible(true);

@@ -32,7 +32,8 @@ void set_excel_cell(Spreadsheet::Range& cell, Qt::Alignment alignment, const std
                     const QBrush& brush);
 
 // Shows the failure of an export to the user: a critical message box over the form (may be null)
-// with the application name as title, the given text and an OK button.
+// with the program's name (translated in the empty context) as title, the given text and an OK
+// button.
 void show_export_failure(QWidget* form, const QString& text);
 
 // What an export reaches outside the program; replaceable for tests.

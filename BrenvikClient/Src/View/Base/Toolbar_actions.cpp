@@ -42,50 +42,56 @@ QString loop_text(int loop)
 
 QAction* create_select_athlete_action(QObject* parent)
 {
-    return create_action(parent, "Select Athlete", "athlete-32.png", "action_select_athlete");
+    return create_action(parent, QT_TRANSLATE_NOOP("", "Select Athlete"), "athlete-32.png",
+                         "action_select_athlete");
 }
 
 QAction* create_select_nation_action(QObject* parent)
 {
-    return create_action(parent, "Select Nation", "nation-32.png", "action_select_nation");
+    return create_action(parent, QT_TRANSLATE_NOOP("", "Select Nation"), "nation-32.png",
+                         "action_select_nation");
 }
 
 QAction* create_select_event_action(QObject* parent)
 {
-    return create_action(parent, "Select Event", "event-32.png", "action_select_event");
+    return create_action(parent, QT_TRANSLATE_NOOP("", "Select Event"), "event-32.png",
+                         "action_select_event");
 }
 
 QAction* create_select_athlete_compare_action(QObject* parent)
 {
-    return create_action(parent, "Select Athletes To Compare", "athlete_compare-32.png",
-                         "action_select_athlete_compare");
+    return create_action(parent, QT_TRANSLATE_NOOP("", "Select Athletes To Compare"),
+                         "athlete_compare-32.png", "action_select_athlete_compare");
 }
 
 QAction* create_athlete_details_action(QObject* parent)
 {
-    return create_action(parent, "Athlete Details", "athlete_details-32.png", "action_athlete_details");
+    return create_action(parent, QT_TRANSLATE_NOOP("", "Athlete Details"), "athlete_details-32.png",
+                         "action_athlete_details");
 }
 
 QAction* create_race_details_action(QObject* parent)
 {
-    return create_action(parent, "Race Details", "race_details-32.png", "action_race_details");
+    return create_action(parent, QT_TRANSLATE_NOOP("", "Race Details"), "race_details-32.png",
+                         "action_race_details");
 }
 
 QAction* create_race_analysis_action(QObject* parent)
 {
-    return create_action(parent, "Race Analysis", "place_details-32.png", "action_race_analysis");
+    return create_action(parent, QT_TRANSLATE_NOOP("", "Race Analysis"), "place_details-32.png",
+                         "action_race_analysis");
 }
 
 QAction* create_chart_action(QObject* parent)
 {
-    return create_action(parent, "Chart", "chart.png", "action_chart");
+    return create_action(parent, QT_TRANSLATE_NOOP("", "Chart"), "chart.png", "action_chart");
 }
 
 QAction* create_export_to_xls_action(QObject* parent)
 {
-    QAction* action =
-        create_action(parent, "Export To Microsoft Excel", "export_to_xls-32.png", "action_export_to_xls");
-    action->setShortcut(QKeySequence(QCoreApplication::translate("", "Ctrl+E")));
+    QAction* action = create_action(parent, QT_TRANSLATE_NOOP("", "Export To Microsoft Excel"),
+                                    "export_to_xls-32.png", "action_export_to_xls");
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     return action;
 }
 

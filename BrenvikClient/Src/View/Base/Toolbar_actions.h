@@ -19,7 +19,7 @@ QAction* create_athlete_details_action(QObject* parent);
 QAction* create_race_details_action(QObject* parent);
 QAction* create_race_analysis_action(QObject* parent);
 QAction* create_chart_action(QObject* parent);
-// Shortcut: the key sequence of the translated text "Ctrl+E".
+// Shortcut: Ctrl+E.
 QAction* create_export_to_xls_action(QObject* parent);
 
 // A separator action owned by `parent`.

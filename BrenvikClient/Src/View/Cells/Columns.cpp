@@ -40,11 +40,11 @@ QString shooting_text(int position)
     switch (position)
     {
     case 1:
-        return translate_ui("P");
+        return translate_ui(QT_TRANSLATE_NOOP("", "P"));
     case 2:
-        return translate_ui("S");
+        return translate_ui(QT_TRANSLATE_NOOP("", "S"));
     case 4:
-        return translate_ui("T");
+        return translate_ui(QT_TRANSLATE_NOOP("", "T"));
     default:
         return QStringLiteral("***");
     }
@@ -73,79 +73,79 @@ void add_header_item(QStandardItemModel* model, int& column, const QString& text
 
 void add_class_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Class");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Class"));
 }
 void add_bib_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Bib");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Bib"));
 }
 void add_competition_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Competition");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Competition"));
 }
 void add_distance_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Distance");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Distance"));
 }
 void add_date_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Date");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Date"));
 }
 void add_event_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Event");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Event"));
 }
 void add_gender_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Gender");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Gender"));
 }
 void add_name_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Name");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Name"));
 }
 void add_nation_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Nation");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Nation"));
 }
 void add_birthdate_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Birthdate");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Birthdate"));
 }
 void add_given_name_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Given Name");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Given Name"));
 }
 void add_family_name_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Family Name");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Family Name"));
 }
 void add_place_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Place");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Place"));
 }
 void add_rank_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Rank");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Rank"));
 }
 void add_team_name_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Team Name");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Team Name"));
 }
 void add_team_nation_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Team Nation");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Team Nation"));
 }
 void add_time_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Time");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Time"));
 }
 void add_time_gap_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Time Gap");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Time Gap"));
 }
 void add_start_time_gap_column(QStandardItemModel* model, int& column)
 {
-    add_plain_column(model, column, "Start Time Gap");
+    add_plain_column(model, column, QT_TRANSLATE_NOOP("", "Start Time Gap"));
 }
 
 void add_score_type_column(QStandardItemModel* model, int& column, const Score_type& score_type)
@@ -164,11 +164,11 @@ void add_rank_counter_column(QStandardItemModel* model, int& column, int bound)
 {
     QString text;
     if (bound == -1)
-        text = translate_ui("R");
+        text = translate_ui(QT_TRANSLATE_NOOP("", "R"));
     else if (bound < 0)
-        text = translate_ui("PA");
+        text = translate_ui(QT_TRANSLATE_NOOP("", "PA"));
     else
-        text = translate_ui("R%1").arg(bound);
+        text = translate_ui(QT_TRANSLATE_NOOP("", "R%1")).arg(bound);
     add_header_item(model, column, text, rank_counter_tooltip(bound), boost::none);
 }
 
@@ -181,33 +181,38 @@ void add_shooting_percent_column(QStandardItemModel* model, int& column, int pos
 {
     QString text = QStringLiteral("***");
     if (position == 1)
-        text = translate_ui("P, %");
+        text = translate_ui(QT_TRANSLATE_NOOP("", "P, %"));
     else if (position == 2)
-        text = translate_ui("S, %");
+        text = translate_ui(QT_TRANSLATE_NOOP("", "S, %"));
     else if (position == 4)
-        text = translate_ui("T, %");
+        text = translate_ui(QT_TRANSLATE_NOOP("", "T, %"));
     add_header_item(model, column, text, shooting_percent_tooltip(position), boost::none);
 }
 
 void add_cumulative_time_column(QStandardItemModel* model, int& column, int loop)
 {
-    add_time_kind_column(model, column, "Cm Time", "Cumulative Time", loop);
+    add_time_kind_column(model, column, QT_TRANSLATE_NOOP("", "Cm Time"),
+                         QT_TRANSLATE_NOOP("", "Cumulative Time"), loop);
 }
 void add_loop_time_column(QStandardItemModel* model, int& column, int loop)
 {
-    add_time_kind_column(model, column, "Lp Time", "Loop Time", loop);
+    add_time_kind_column(model, column, QT_TRANSLATE_NOOP("", "Lp Time"), QT_TRANSLATE_NOOP("", "Loop Time"),
+                         loop);
 }
 void add_course_time_column(QStandardItemModel* model, int& column, int loop)
 {
-    add_time_kind_column(model, column, "Cs Time", "Course Time", loop);
+    add_time_kind_column(model, column, QT_TRANSLATE_NOOP("", "Cs Time"),
+                         QT_TRANSLATE_NOOP("", "Course Time"), loop);
 }
 void add_range_time_column(QStandardItemModel* model, int& column, int loop)
 {
-    add_time_kind_column(model, column, "Rg Time", "Range Time", loop);
+    add_time_kind_column(model, column, QT_TRANSLATE_NOOP("", "Rg Time"), QT_TRANSLATE_NOOP("", "Range Time"),
+                         loop);
 }
 void add_shooting_time_column(QStandardItemModel* model, int& column, int loop)
 {
-    add_time_kind_column(model, column, "Sh Time", "Shooting Time", loop);
+    add_time_kind_column(model, column, QT_TRANSLATE_NOOP("", "Sh Time"),
+                         QT_TRANSLATE_NOOP("", "Shooting Time"), loop);
 }
 
 void add_loop_shooting_column(QStandardItemModel* model, int& column, int position, int loop)
@@ -222,36 +227,37 @@ void add_number_column(QStandardItemModel* model, int& column)
 
 void add_record_season_column(QStandardItemModel* model, int& column)
 {
-    add_record_column(model, column, "Season");
+    add_record_column(model, column, QT_TRANSLATE_NOOP("", "Season"));
 }
 void add_record_rank_column(QStandardItemModel* model, int& column)
 {
-    add_record_column(model, column, "Rank");
+    add_record_column(model, column, QT_TRANSLATE_NOOP("", "Rank"));
 }
 void add_record_points_column(QStandardItemModel* model, int& column)
 {
-    add_record_column(model, column, "Points");
+    add_record_column(model, column, QT_TRANSLATE_NOOP("", "Points"));
 }
 void add_record_races_column(QStandardItemModel* model, int& column)
 {
-    add_record_column(model, column, "Races");
+    add_record_column(model, column, QT_TRANSLATE_NOOP("", "Races"));
 }
 
 void add_update_status_column(QStandardItemModel* model, int& column)
 {
-    add_explained_column(model, column, "St", "Status");
+    add_explained_column(model, column, QT_TRANSLATE_NOOP("", "St"), QT_TRANSLATE_NOOP("", "Status"));
 }
 void add_update_number_column(QStandardItemModel* model, int& column)
 {
-    add_explained_column(model, column, "No.", "Number");
+    add_explained_column(model, column, QT_TRANSLATE_NOOP("", "No."), QT_TRANSLATE_NOOP("", "Number"));
 }
 void add_update_description_column(QStandardItemModel* model, int& column)
 {
-    add_explained_column(model, column, "Description", "Description");
+    add_explained_column(model, column, QT_TRANSLATE_NOOP("", "Description"),
+                         QT_TRANSLATE_NOOP("", "Description"));
 }
 void add_show_on_chart_column(QStandardItemModel* model, int& column)
 {
-    add_explained_column(model, column, "On", "Show On Chart");
+    add_explained_column(model, column, QT_TRANSLATE_NOOP("", "On"), QT_TRANSLATE_NOOP("", "Show On Chart"));
 }
 
 void resize_columns_to_contents(QTableView* view)

@@ -13,13 +13,13 @@ QString kind_title(Chart_time_kind kind)
     switch (kind)
     {
     case Chart_time_kind::cumulative:
-        return translate_ui("Cumulative Time");
+        return translate_ui(QT_TRANSLATE_NOOP("", "Cumulative Time"));
     case Chart_time_kind::course:
-        return translate_ui("Course Time");
+        return translate_ui(QT_TRANSLATE_NOOP("", "Course Time"));
     case Chart_time_kind::shooting:
         break;
     }
-    return translate_ui("Shooting Time");
+    return translate_ui(QT_TRANSLATE_NOOP("", "Shooting Time"));
 }
 
 const Optional_time& kind_time(Chart_time_kind kind, const Loop_result& loop)
@@ -159,5 +159,5 @@ QString team_tracker_text(Chart_time_kind kind, const Race_details& details, con
                                                   loop ? kind_time(kind, *loop) : Optional_time(),
                                                   loop ? kind_rank(kind, *loop) : Optional_rank());
             }
-    return bold_title(translate_name("", team.team.name));
+    return bold_title(translate_name("Team_name", team.team.name));
 }

@@ -56,12 +56,12 @@ QString person_tooltip(const char* title, const boost::optional<Person>& person)
 
 QString select_athlete_tooltip(const boost::optional<Person>& person)
 {
-    return person_tooltip("Select Athlete", person);
+    return person_tooltip(QT_TRANSLATE_NOOP("", "Select Athlete"), person);
 }
 
 QString select_nation_tooltip(const boost::optional<Nation>& nation)
 {
-    Action_tooltip tooltip("Select Nation");
+    Action_tooltip tooltip(QT_TRANSLATE_NOOP("", "Select Nation"));
     if (nation)
         tooltip.line(nation->code);
     return tooltip.text();
@@ -69,7 +69,7 @@ QString select_nation_tooltip(const boost::optional<Nation>& nation)
 
 QString select_event_tooltip(const boost::optional<Event>& event)
 {
-    Action_tooltip tooltip("Select Event");
+    Action_tooltip tooltip(QT_TRANSLATE_NOOP("", "Select Event"));
     if (event)
     {
         const Place& place = event->place;
@@ -83,7 +83,7 @@ QString select_event_tooltip(const boost::optional<Event>& event)
 
 QString select_athlete_compare_tooltip(const std::vector<Person>& persons)
 {
-    Action_tooltip tooltip("Select Athletes To Compare");
+    Action_tooltip tooltip(QT_TRANSLATE_NOOP("", "Select Athletes To Compare"));
     for (const Person& person : persons)
         tooltip.line(athlete_name(person));
     return tooltip.text();
@@ -91,10 +91,10 @@ QString select_athlete_compare_tooltip(const std::vector<Person>& persons)
 
 QString athlete_details_tooltip(const boost::optional<Person>& person)
 {
-    return person_tooltip("Athlete Details", person);
+    return person_tooltip(QT_TRANSLATE_NOOP("", "Athlete Details"), person);
 }
 
 QString race_details_tooltip()
 {
-    return Action_tooltip("Race Details").text();
+    return Action_tooltip(QT_TRANSLATE_NOOP("", "Race Details")).text();
 }

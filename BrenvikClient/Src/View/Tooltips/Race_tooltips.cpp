@@ -36,9 +36,11 @@ QString score_type_tooltip(const Score_type& score_type)
 
 QString race_tooltip(const Race& race)
 {
-    const QStringList labels = {translate_ui("Date"),       translate_ui("Class"),  translate_ui("Event"),
-                                translate_ui("Place"),      translate_ui("Gender"), translate_ui("Distance"),
-                                translate_ui("Competition")};
+    const QStringList labels = {
+        translate_ui(QT_TRANSLATE_NOOP("", "Date")),       translate_ui(QT_TRANSLATE_NOOP("", "Class")),
+        translate_ui(QT_TRANSLATE_NOOP("", "Event")),      translate_ui(QT_TRANSLATE_NOOP("", "Place")),
+        translate_ui(QT_TRANSLATE_NOOP("", "Gender")),     translate_ui(QT_TRANSLATE_NOOP("", "Distance")),
+        translate_ui(QT_TRANSLATE_NOOP("", "Competition"))};
     const QStringList values = {race_date(race),
                                 translate_name("Age_class_name", race.age_class.name),
                                 translate_name("Event_name", race.event.name),
@@ -48,7 +50,7 @@ QString race_tooltip(const Race& race)
                                 translate_name("Competition_name", race.competition.name)};
     const int label_width = max_length(labels);
     HtmlTextBuilder builder;
-    insert_title(builder, translate_ui("Race"));
+    insert_title(builder, translate_ui(QT_TRANSLATE_NOOP("", "Race")));
     insert_blank_line(builder);
     for (int i = 0; i < labels.size(); ++i)
     {
@@ -62,19 +64,19 @@ QString race_tooltip(const Race& race)
 QString rank_range_title(int bound)
 {
     if (bound == -1)
-        return translate_ui("Total Races");
+        return translate_ui(QT_TRANSLATE_NOOP("", "Total Races"));
     if (bound < 0)
-        return translate_ui("Races Within Points Area");
+        return translate_ui(QT_TRANSLATE_NOOP("", "Races Within Points Area"));
     switch (bound)
     {
     case 1:
-        return translate_ui("1st Place Races");
+        return translate_ui(QT_TRANSLATE_NOOP("", "1st Place Races"));
     case 2:
-        return translate_ui("2nd Place Races");
+        return translate_ui(QT_TRANSLATE_NOOP("", "2nd Place Races"));
     case 3:
-        return translate_ui("3rd Place Races");
+        return translate_ui(QT_TRANSLATE_NOOP("", "3rd Place Races"));
     default:
-        return translate_ui("Races Among %1").arg(bound);
+        return translate_ui(QT_TRANSLATE_NOOP("", "Races Among %1")).arg(bound);
     }
 }
 
@@ -88,11 +90,11 @@ QString shooting_percent_tooltip(int position)
     switch (position)
     {
     case 1:
-        return title_tooltip(translate_ui("Prone Shooting Percentage"));
+        return title_tooltip(translate_ui(QT_TRANSLATE_NOOP("", "Prone Shooting Percentage")));
     case 2:
-        return title_tooltip(translate_ui("Standing Shooting Percentage"));
+        return title_tooltip(translate_ui(QT_TRANSLATE_NOOP("", "Standing Shooting Percentage")));
     case 4:
-        return title_tooltip(translate_ui("Total Shooting Percentage"));
+        return title_tooltip(translate_ui(QT_TRANSLATE_NOOP("", "Total Shooting Percentage")));
     default:
         return title_tooltip(QStringLiteral("***"));
     }
@@ -104,15 +106,16 @@ QString time_column_tooltip(const QString& title, int loop)
     insert_title(builder, title);
     insert_blank_line(builder);
     if (loop == 0)
-        insert_value(builder, translate_ui("Total"));
+        insert_value(builder, translate_ui(QT_TRANSLATE_NOOP("", "Total")));
     else
-        insert_value(builder, translate_ui("Loop") + QLatin1String(" : ") + QString::number(loop));
+        insert_value(builder, translate_ui(QT_TRANSLATE_NOOP("", "Loop")) + QLatin1String(" : ") +
+                                  QString::number(loop));
     return builder.text();
 }
 
 QString shooting_column_tooltip(int loop)
 {
-    return time_column_tooltip(translate_ui("Shooting"), loop);
+    return time_column_tooltip(translate_ui(QT_TRANSLATE_NOOP("", "Shooting")), loop);
 }
 
 QString nation_name(const Nation& nation)

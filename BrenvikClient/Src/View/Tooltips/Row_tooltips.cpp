@@ -29,14 +29,14 @@ QString display_name(const Person& person)
 
 QString display_name(const Team& team)
 {
-    return translate_name("", team.name);
+    return translate_name("Team_name", team.name);
 }
 
 QString loop_text(int loop, const char* totals_text)
 {
     if (loop == 0)
         return translate_ui(totals_text);
-    return translate_ui("Loop") + QLatin1Char(' ') + QString::number(loop);
+    return translate_ui(QT_TRANSLATE_NOOP("", "Loop")) + QLatin1Char(' ') + QString::number(loop);
 }
 
 // Aligned lines of labels and values, the values filled to their common width.
@@ -69,7 +69,7 @@ void insert_nations_cup_block(HtmlTextBuilder& builder, const Season_total& tota
     const long long relay = points - sum;
     if (relay > 0)
     {
-        names << translate_ui("Relay");
+        names << translate_ui(QT_TRANSLATE_NOOP("", "Relay"));
         values << QString::number(relay);
     }
     const int name_width = max_length(names);
@@ -87,7 +87,9 @@ void insert_rank_time_gap(HtmlTextBuilder& builder, const Optional_time& time, c
     if (!time || !rank)
         return;
     insert_blank_line(builder);
-    const QStringList labels = {translate_ui("Rank"), translate_ui("Time"), translate_ui("Gap")};
+    const QStringList labels = {translate_ui(QT_TRANSLATE_NOOP("", "Rank")),
+                                translate_ui(QT_TRANSLATE_NOOP("", "Time")),
+                                translate_ui(QT_TRANSLATE_NOOP("", "Gap"))};
     const QStringList values = {QString::number(rank->first), format_race_time(*time),
                                 format_stored_gap(rank->second)};
     const int label_width = max_length(labels);
@@ -107,7 +109,7 @@ QString time_tooltip(const QString& name, int loop, const QString& title, const 
     insert_blank_line(builder);
     insert_subtitle(builder, title);
     insert_blank_line(builder);
-    insert_value(builder, loop_text(loop, "Total"));
+    insert_value(builder, loop_text(loop, QT_TRANSLATE_NOOP("", "Total")));
     insert_rank_time_gap(builder, time, rank);
     return builder.text();
 }
@@ -117,9 +119,9 @@ QString shooting_tooltip(const QString& name, int loop)
     HtmlTextBuilder builder;
     insert_title(builder, name);
     insert_blank_line(builder);
-    insert_subtitle(builder, translate_ui("Shooting"));
+    insert_subtitle(builder, translate_ui(QT_TRANSLATE_NOOP("", "Shooting")));
     insert_blank_line(builder);
-    insert_value(builder, loop_text(loop, "Total"));
+    insert_value(builder, loop_text(loop, QT_TRANSLATE_NOOP("", "Total")));
     return builder.text();
 }
 } // namespace
@@ -132,8 +134,9 @@ QString season_points_tooltip(const Score_type& score_type, const Season_total& 
     if (!entry)
         return builder.text();
     insert_blank_line(builder);
-    insert_padded_lines(builder, {translate_ui("Points"), translate_ui("Rank")},
-                        {QString::number(entry->first), QString::number(entry->second)});
+    insert_padded_lines(
+        builder, {translate_ui(QT_TRANSLATE_NOOP("", "Points")), translate_ui(QT_TRANSLATE_NOOP("", "Rank"))},
+        {QString::number(entry->first), QString::number(entry->second)});
     if (score_type.id == BrenvikLib::Score_type_id::nations_cup && entry->first > 0)
         insert_nations_cup_block(builder, total, entry->first);
     return builder.text();
@@ -143,7 +146,8 @@ QString season_race_tooltip(const Season_race& season_race, const std::vector<Sc
 {
     if (season_race.ranks_count() < 1)
         return QString();
-    const QString rank_label = translate_ui(season_race.ranks_count() == 1 ? "Rank" : "Ranks");
+    const QString rank_label = translate_ui(season_race.ranks_count() == 1 ? QT_TRANSLATE_NOOP("", "Rank")
+                                                                           : QT_TRANSLATE_NOOP("", "Ranks"));
     QStringList codes;
     QStringList points;
     std::vector<bool> struck;
@@ -157,13 +161,13 @@ QString season_race_tooltip(const Season_race& season_race, const std::vector<Sc
         struck.push_back(!entry->second);
     }
     HtmlTextBuilder builder;
-    insert_title(builder, translate_ui("Race"));
+    insert_title(builder, translate_ui(QT_TRANSLATE_NOOP("", "Race")));
     insert_blank_line(builder);
     insert_value(builder, rank_label + QLatin1String(" : ") + format_ranks(season_race));
     if (!codes.isEmpty())
     {
         insert_blank_line(builder);
-        builder.insert(translate_ui("Points"), Html::_family = fixed_font_family(),
+        builder.insert(translate_ui(QT_TRANSLATE_NOOP("", "Points")), Html::_family = fixed_font_family(),
                        Html::_foreground = *tooltip_title_brush());
         builder.endl();
         const int code_width = max_length(codes);
@@ -183,7 +187,9 @@ QString season_race_tooltip(const Season_race& season_race, const std::vector<Sc
 QString ranks_statistics_tooltip(int from, int to, const Ranks_statistics& statistics,
                                  const std::vector<Competition>& competitions)
 {
-    QStringList labels = {translate_ui("Total"), translate_ui("Non-Team"), translate_ui("Team")};
+    QStringList labels = {translate_ui(QT_TRANSLATE_NOOP("", "Total")),
+                          translate_ui(QT_TRANSLATE_NOOP("", "Non-Team")),
+                          translate_ui(QT_TRANSLATE_NOOP("", "Team"))};
     QStringList values = {QString::number(statistics.total_count(from, to)),
                           QString::number(statistics.no_team_count(from, to)),
                           QString::number(statistics.team_count(from, to))};
@@ -212,14 +218,15 @@ QString shooting_statistics_tooltip(int position, const Shooting_statistics& sta
 {
     QString title = QStringLiteral("***");
     if (position == 1)
-        title = translate_ui("Prone Shooting");
+        title = translate_ui(QT_TRANSLATE_NOOP("", "Prone Shooting"));
     else if (position == 2)
-        title = translate_ui("Standing Shooting");
+        title = translate_ui(QT_TRANSLATE_NOOP("", "Standing Shooting"));
     else if (position == 4)
-        title = translate_ui("Total Shooting");
+        title = translate_ui(QT_TRANSLATE_NOOP("", "Total Shooting"));
     const Shooting_counter& counter = statistics.counter(position);
-    const QStringList labels = {translate_ui("Percent"), translate_ui("Counted"), translate_ui("Hit"),
-                                translate_ui("Missed")};
+    const QStringList labels = {
+        translate_ui(QT_TRANSLATE_NOOP("", "Percent")), translate_ui(QT_TRANSLATE_NOOP("", "Counted")),
+        translate_ui(QT_TRANSLATE_NOOP("", "Hit")), translate_ui(QT_TRANSLATE_NOOP("", "Missed"))};
     const QStringList values = {format_percent(counter.percent()), QString::number(counter.total_count()),
                                 QString::number(counter.hit_count()), QString::number(counter.miss_count())};
     const QBrush colours[] = {QBrush(Qt::blue), QBrush(Qt::darkGreen), QBrush(Qt::red)};
@@ -261,7 +268,7 @@ QString athlete_stage_time_tooltip(const Person& person, const Team& team, int l
     insert_blank_line(builder);
     insert_subtitle(builder, title);
     insert_blank_line(builder);
-    insert_value(builder, loop_text(loop, "At The Stage"));
+    insert_value(builder, loop_text(loop, QT_TRANSLATE_NOOP("", "At The Stage")));
     insert_rank_time_gap(builder, time, rank);
     return builder.text();
 }
@@ -280,10 +287,12 @@ QString compare_race_tooltip(const QString& race_rank, const QString& shooting, 
                              const QString& cumulative_time, const QString& shooting_time,
                              const QString& course_time)
 {
-    const QStringList first_labels = {translate_ui("Race Rank"), translate_ui("Shooting"),
-                                      translate_ui("Speed Rank")};
-    const QStringList second_labels = {translate_ui("Cumulative Time"), translate_ui("Shooting Time"),
-                                       translate_ui("Course Time")};
+    const QStringList first_labels = {translate_ui(QT_TRANSLATE_NOOP("", "Race Rank")),
+                                      translate_ui(QT_TRANSLATE_NOOP("", "Shooting")),
+                                      translate_ui(QT_TRANSLATE_NOOP("", "Speed Rank"))};
+    const QStringList second_labels = {translate_ui(QT_TRANSLATE_NOOP("", "Cumulative Time")),
+                                       translate_ui(QT_TRANSLATE_NOOP("", "Shooting Time")),
+                                       translate_ui(QT_TRANSLATE_NOOP("", "Course Time"))};
     const QStringList first_values = {race_rank, shooting, speed_rank};
     const QStringList second_values = {cumulative_time, shooting_time, course_time};
     HtmlTextBuilder builder;
@@ -303,8 +312,10 @@ QString compare_race_tooltip(const QString& race_rank, const QString& shooting, 
 
 QString weekday_name(const QDate& date)
 {
-    static const char* const names[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                        "Friday", "Saturday", "Sunday"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("", "Monday"),    QT_TRANSLATE_NOOP("", "Tuesday"),
+                                        QT_TRANSLATE_NOOP("", "Wednesday"), QT_TRANSLATE_NOOP("", "Thursday"),
+                                        QT_TRANSLATE_NOOP("", "Friday"),    QT_TRANSLATE_NOOP("", "Saturday"),
+                                        QT_TRANSLATE_NOOP("", "Sunday")};
     if (!date.isValid())
         return QString();
     return translate_ui(names[date.dayOfWeek() - 1]);

@@ -3,6 +3,7 @@
 #include "Platform/Spreadsheet/Excel_application.h"
 #include "Platform/Spreadsheet/Xlsx_writer.h"
 
+#include "Fixed_translations.h"
 #include "Zip_entry.h"
 
 #include <Brenvik/Testing/Expected_error.h>
@@ -119,6 +120,26 @@ TEST(Desktop_publisher_failure, a_failing_opener_names_the_written_file)
     const auto match = saved.match(message);
     ASSERT_TRUE(match.hasMatch()) << error->what();
     EXPECT_TRUE(QFileInfo::exists(match.captured(1)));
+}
+
+TEST(Desktop_publisher_failure, speaks_the_language_in_force)
+{
+    const Fixed_translations translations(
+        {{"Desktop_publisher|The workbook was saved as \"%1\" but could not be opened: %2",
+          QStringLiteral("Книга сохранена в файл «%1», но не открылась: %2")},
+         {"Desktop_publisher|No application is available to open it.",
+          QStringLiteral("Нет приложения, которое может её открыть.")}});
+    Temporary_folder root;
+    Excel_application application(std::make_unique<Desktop_publisher>(root.qt_path(), Workbook_opener()));
+    application.workbooks().add();
+
+    const auto error = thrown<Automation_error>([&] { application.finish(); });
+    ASSERT_TRUE(error) << "finish() succeeded";
+    const QString message = QString::fromStdString(error->what());
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Книга сохранена в файл «"))) << error->what();
+    EXPECT_TRUE(
+        message.endsWith(QStringLiteral("», но не открылась: Нет приложения, которое может её открыть.")))
+        << error->what();
 }
 
 TEST(Desktop_publisher_failure, no_opener_is_a_failure)

@@ -5,12 +5,16 @@
 #include "Platform/Spreadsheet/Worksheet_record.h"
 #include "View/Cells/Cell_items.h"
 
+#include "Fixed_translations.h"
+
 #include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/Next_modal_dialog.h>
 #include <Brenvik/Testing/Optional_printer.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -314,6 +318,25 @@ TEST(Set_excel_cell, a_merged_range_gets_the_text_once_and_borders_around)
     EXPECT_EQ(record.cell_or_default(1, 3).border(Border_index::edge_right), Line_style::continuous);
     EXPECT_EQ(record.cell_or_default(1, 2).border(Border_index::edge_left), Line_style::none);
     EXPECT_EQ(record.cell_or_default(1, 2).interior_color, 0ul);
+}
+
+// The failure's box bears the program's name in the language in force, like the program's other boxes.
+TEST(Export_failure, is_shown_under_the_translated_program_name)
+{
+    const Fixed_translations translations({{"|Brenvik", QStringLiteral("Бренвик")}});
+    QString title;
+    QString text;
+    Brenvik::Testing::Next_modal_dialog close(
+        [&](QWidget* dialog)
+        {
+            title = dialog->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                text = box->text();
+            dialog->close();
+        });
+    show_export_failure(nullptr, QStringLiteral("Export failed.\nno workbook"));
+    EXPECT_EQ(title.toStdString(), "Бренвик");
+    EXPECT_EQ(text.toStdString(), "Export failed.\nno workbook");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Chart_details.h"
+#include "Fixed_translations.h"
 
 #include "View/Chart/Chart_tracker.h"
 
@@ -112,6 +113,14 @@ TEST(Team_tracker, away_from_every_point_the_bold_team_name)
 {
     EXPECT_EQ(plain(team_tracker_text(Chart_time_kind::cumulative, relay(), ten_pixels_a_loop, 0, {2.5, 40})),
               "Team Norway");
+}
+
+TEST(Team_tracker, translates_the_team_name_as_its_cell_does)
+{
+    const Fixed_translations translations({{"Team_name|Team Norway", QStringLiteral("Норвегия")}});
+    EXPECT_EQ(plain(team_tracker_text(Chart_time_kind::cumulative, relay(), ten_pixels_a_loop, 0, {2.5, 40}))
+                  .toStdString(),
+              "Норвегия");
 }
 
 TEST(Trackers, a_row_outside_the_list_shows_nothing)

@@ -1,5 +1,6 @@
 #include "View/Tooltips/Row_tooltips.h"
 
+#include "Fixed_translations.h"
 #include "Html_expectations.h"
 
 #include <BrenvikLib/Ids.h>
@@ -158,6 +159,19 @@ TEST(Time_tooltips, athlete_team_and_stage)
     EXPECT_EQ(athlete_stage_time_tooltip(athlete, team, 0, "Loop Time", time, rank),
               document(line(title("Norway 1")) + line(title("Boe Johannes")) + blank() +
                        line(subtitle("Loop Time")) + blank() + line(value("At The Stage")) + block));
+}
+
+// A team's name is a database name of the context "Team_name", as in the team's cells.
+TEST(Time_tooltips, translate_the_team_name_as_its_cell_does)
+{
+    const Fixed_translations translations({{"Team_name|Norway 1", QStringLiteral("Норвегия 1")}});
+    Team team;
+    team.name = "Norway 1";
+    const QString name = line(title("Норвегия 1"));
+    EXPECT_TRUE(team_time_tooltip(team, 0, "Course Time", seconds(1), boost::none).contains(name));
+    EXPECT_TRUE(athlete_stage_time_tooltip(person(1, "Boe"), team, 0, "Loop Time", seconds(1), boost::none)
+                    .contains(name));
+    EXPECT_TRUE(team_shooting_tooltip(team, 1).contains(name));
 }
 
 TEST(Shooting_tooltips, athlete_and_team)

@@ -43,5 +43,6 @@ QString age_text(const boost::optional<Athlete_age>& age)
 {
     if (!age)
         return QString();
-    return count_text("%n years", age->years) + QLatin1Char(' ') + count_text("%n days", age->days);
+    return count_text(QT_TRANSLATE_N_NOOP("Form_athlete_details", "%n years"), age->years) +
+           QLatin1Char(' ') + count_text(QT_TRANSLATE_N_NOOP("Form_athlete_details", "%n days"), age->days);
 }

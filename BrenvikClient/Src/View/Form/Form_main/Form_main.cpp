@@ -40,7 +40,7 @@ Form_main::Form_main(Service_provider* context, Qt::WindowFlags flags)
     action_make_screenshot = ui->action_make_screenshot;
     addAction(ui->action_close_all_windows);
     addAction(ui->action_make_screenshot);
-    shortcut_back = new QShortcut(QKeySequence(tr("Backspace")), this);
+    shortcut_back = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
     shortcut_back->setContext(Qt::WindowShortcut);
     connect(shortcut_back, &QShortcut::activated, ui->action_back, &QAction::trigger);
     update_navigation();

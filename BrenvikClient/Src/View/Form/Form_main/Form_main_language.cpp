@@ -10,7 +10,6 @@
 #include "ui_Form_main.h"
 
 #include <QCoreApplication>
-#include <QShortcut>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -62,5 +61,4 @@ void Form_main::unload_translations()
 void Form_main::retranslate()
 {
     ui->retranslateUi(this);
-    shortcut_back->setKey(QKeySequence(tr("Backspace")));
 }

@@ -1,6 +1,5 @@
 #include "view/form/form_overview/Form_overview.h"
 
-#include "Application/Application.h"
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
@@ -20,6 +19,7 @@
 #include <BrenvikLib/Season_statistics.h>
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QScrollBar>
@@ -142,10 +142,10 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
     create_toolbar(ui.widget_toolbar, actions);
 
     ui.label_season->setText(format_season(filter.season));
-    ui.label_age_class->setText(Application::instance()->translate(
-        "Age_class_name", get_age_class(filter.age_class_id).name.c_str()));
+    ui.label_age_class->setText(
+        QCoreApplication::translate("Age_class_name", get_age_class(filter.age_class_id).name.c_str()));
     ui.label_level->setText(
-        Application::instance()->translate("Level_name", get_level(filter.level_id).name.c_str()));
+        QCoreApplication::translate("Level_name", get_level(filter.level_id).name.c_str()));
 
     for (const Overview_page& page : pages)
     {

@@ -52,7 +52,7 @@ void Form_race_analysis_chart::save_chart()
         throw std::runtime_error(Kovra::Qt::to_utf8(tr("The chart could not be saved as \"%1\".").arg(path)));
 
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QApplication::applicationName(),
+        this, tr("Brenvik"),
         tr("The chart has been saved successfully.\nDo you want to open the charts folder?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)

@@ -206,8 +206,7 @@ void Form_update::read_list(const QByteArray& body)
 // Plain text only: a server's message is never read as rich text.
 void Form_update::show_message(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Information, tr("Brenvik"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,3 +1,4 @@
+#include "Fixed_translations.h"
 #include "Program_context.h"
 #include "Recording_host.h"
 #include "View/Cells/Cell_items.h"
@@ -420,5 +421,15 @@ TEST_F(Form_overview_test, labels_show_the_season_and_the_dictionary_names)
     unknown.age_class_id = 99;
     auto other = open(unknown);
     EXPECT_TRUE(other->ui.label_age_class->text().isEmpty());
+}
+
+// The level and the age class are database names of Qt's translators, as on every other page.
+TEST_F(Form_overview_test, labels_translate_the_level_and_class_like_every_other_page)
+{
+    const Fixed_translations translations({{"Level_name|World Cup", QStringLiteral("Кубок мира")},
+                                           {"Age_class_name|Senior", QStringLiteral("Взрослые")}});
+    auto page = open();
+    EXPECT_EQ(page->ui.label_level->text().toStdString(), "Кубок мира");
+    EXPECT_EQ(page->ui.label_age_class->text().toStdString(), "Взрослые");
 }
 } // namespace
