@@ -176,6 +176,26 @@ TEST_F(Resources_test, add_nation_appends_only_new_codes)
     EXPECT_EQ(widths(reread.flag_icon("KZK")), (std::vector<int>{16}));
 }
 
+TEST_F(Resources_test, a_nation_that_would_grow_the_file_past_the_readers_limit_is_refused)
+{
+    const std::string head = "<Nations>\n <!--";
+    const std::string tail = "-->\n</Nations>\n";
+    const fs::path file = folder.write(
+        "user/Nations.xml",
+        head + std::string(Kovra::Qt::max_xml_file_size - 100 - head.size() - tail.size(), 'x') + tail);
+    const std::string before = Temporary_folder::read(file);
+    Resources resources(data_dir(), user_dir());
+    const QString code(100, QLatin1Char('Y'));
+
+    const auto error = thrown<fs::filesystem_error>([&] { resources.add_nation("ISO", code); });
+
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code(), boost::system::errc::file_too_large);
+    EXPECT_EQ(Temporary_folder::read(file), before);
+    folder.write("data/Flags/" + code.toStdString() + "/16.png", png(16, 11));
+    EXPECT_EQ(widths(resources.flag_icon(code)), (std::vector<int>{16})); // not mapped to ISO
+}
+
 TEST_F(Resources_test, missing_or_malformed_nation_file_throws)
 {
     EXPECT_THROW(Resources(data_dir(), folder.path() / "nowhere"), fs::filesystem_error);
