@@ -40,7 +40,9 @@ public:
     // Maps a nation code that is not yet mapped: appends <Nation IbuCode3 IsoCode3> to the root of
     // "Nations.xml", writes the file (UTF-8, indent 1), then maps the code. A mapped code changes
     // nothing. Throws the errors of reading the file and boost::filesystem::filesystem_error when
-    // it cannot be written; the map is then unchanged.
+    // it cannot be written, also when it would not read back (Kovra::Qt::save: a character that
+    // XML cannot hold, or a file larger than Kovra::Qt::max_xml_file_size); the file and the map
+    // are then unchanged.
     void add_nation(const QString& iso_code3, const QString& ibu_code3);
 
     // The compiled-in application icon.
