@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <map>
@@ -34,8 +35,12 @@ public:
     QIcon flag_icon(const QString& nation_code);
 
     // persons_dir / ibu_id (UTF-8) / "photo.jpg" when it exists and loads, else the placeholder
-    // photo; also for an identifier that is no plain folder name.
+    // photo; also for an identifier that is no plain folder name, and for an image whose header
+    // declares no size or one larger than max_photo_size (it is not decoded).
     QPixmap athlete_photo(const std::string& ibu_id) const;
+
+    // The largest photo athlete_photo decodes (at most 64 MB of pixels).
+    static constexpr QSize max_photo_size{4000, 4000};
 
     // Maps a nation code that is not yet mapped: appends <Nation IbuCode3 IsoCode3> to the root of
     // "Nations.xml", writes the file (UTF-8, indent 1), then maps the code. A mapped code changes
