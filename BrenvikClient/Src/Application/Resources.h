@@ -39,7 +39,7 @@ public:
     // declares no size or one larger than max_photo_size (it is not decoded).
     QPixmap athlete_photo(const std::string& ibu_id) const;
 
-    // The largest photo athlete_photo decodes (at most 64 MB of pixels).
+    // The largest photo athlete_photo decodes (at most 64 MB decoded).
     static constexpr QSize max_photo_size{4000, 4000};
 
     // Maps a nation code that is not yet mapped: appends <Nation IbuCode3 IsoCode3> to the root of

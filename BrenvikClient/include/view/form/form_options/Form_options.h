@@ -46,7 +46,7 @@ private:
     void fill_languages();
     void fill_nations();
     void fill_proxy();
-    bool write_general_settings(); // true when one of the options of changed differs
+    bool write_general_settings(); // true when an option that counts for changed differs
     void write_proxy_settings();
 
     std::unique_ptr<Ui::Form_options> ui;
