@@ -2,10 +2,13 @@
 
 #include <Kovra/Filesystem.h>
 
+#include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <boost/filesystem/exception.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -72,6 +75,98 @@ QDomDocument declaring_utf8(const QDomDocument& document)
     return copy;
 }
 
+// Calls visit(position, length, character) for each character of text, where a lone surrogate
+// is the character of its code unit; stops at the first call that returns true.
+template <typename Visit> void for_each_character(const QString& text, Visit visit)
+{
+    const QChar* const characters = text.constData();
+    const int size = text.size();
+    for (int position = 0; position < size;)
+    {
+        char32_t character = characters[position].unicode();
+        int length = 1;
+        if (characters[position].isHighSurrogate() && position + 1 < size &&
+            characters[position + 1].isLowSurrogate())
+        {
+            character = QChar::surrogateToUcs4(characters[position], characters[position + 1]);
+            length = 2;
+        }
+        if (visit(position, length, character))
+            return;
+        position += length;
+    }
+}
+
+// The first character of text that XML cannot hold, as "U+0001"; empty when there is none.
+QString first_non_xml_char(const QString& text)
+{
+    QString found;
+    for_each_character(text,
+                       [&](int, int, char32_t character)
+                       {
+                           if (is_xml_char(character))
+                               return false;
+                           found = QStringLiteral("U+%1").arg(
+                               QString::number(static_cast<uint>(character), 16).toUpper(), 4,
+                               QLatin1Char('0'));
+                           return true;
+                       });
+    return found;
+}
+
+// The node after node in document order; null after the last.
+QDomNode next_node(QDomNode node)
+{
+    if (node.hasChildNodes())
+        return node.firstChild();
+    while (!node.isNull() && node.nextSibling().isNull())
+        node = node.parentNode();
+    return node.isNull() ? node : node.nextSibling();
+}
+
+[[noreturn]] void refuse_writing(const std::string& message, const boost::filesystem::path& path,
+                                 boost::system::errc::errc_t error)
+{
+    throw boost::filesystem::filesystem_error(message, path, boost::system::errc::make_error_code(error));
+}
+
+// Throws when a name or text of the node holds a character that load would refuse.
+void check_characters(const QDomNode& node, const boost::filesystem::path& path)
+{
+    const auto check = [&path](const QString& text, const auto& place)
+    {
+        const QString character = first_non_xml_char(text);
+        if (!character.isEmpty())
+            refuse_writing(
+                QStringLiteral("The file would hold the character %1 in %2, which an XML file cannot hold")
+                    .arg(character, place())
+                    .toStdString(),
+                path, boost::system::errc::illegal_byte_sequence);
+    };
+    const QString name = node.nodeName();
+    const QString parent = node.parentNode().nodeName();
+    if (node.isElement())
+    {
+        check(name, [&] { return QStringLiteral("the name of the element %1").arg(name); });
+        const QDomNamedNodeMap attributes = node.attributes();
+        for (int index = 0; index < attributes.count(); ++index)
+        {
+            const QDomAttr attribute = attributes.item(index).toAttr();
+            const auto place = [&]
+            { return QStringLiteral("the attribute %1 of the element %2").arg(attribute.name(), name); };
+            check(attribute.name(), place);
+            check(attribute.value(), place);
+        }
+    }
+    else if (node.isComment())
+        check(node.nodeValue(), [&] { return QStringLiteral("a comment in %1").arg(parent); });
+    else if (node.isText()) // CDATA sections too
+        check(node.nodeValue(), [&] { return QStringLiteral("the text of the element %1").arg(parent); });
+    else if (node.isProcessingInstruction())
+        check(name + node.nodeValue(),
+              [&] { return QStringLiteral("the processing instruction %1").arg(name); });
+}
+
 // The bytes of the file at path (empty for bytes of no file) into *document.
 void parse_checked(const QByteArray& bytes, const boost::filesystem::path& path, QDomDocument* document)
 {
@@ -97,9 +192,31 @@ void parse(const QByteArray& bytes, QDomDocument* document)
     parse_checked(bytes, boost::filesystem::path(), document);
 }
 
+QString xml_chars_only(const QString& text, const QString& replacement)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for_each_character(text,
+                       [&](int position, int length, char32_t character)
+                       {
+                           if (is_xml_char(character))
+                               kept.append(text.midRef(position, length));
+                           else
+                               kept.append(replacement);
+                           return false;
+                       });
+    return kept;
+}
+
 void save(const boost::filesystem::path& path, const QDomDocument& document)
 {
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = next_node(node))
+        check_characters(node, path);
     const QByteArray bytes = declaring_utf8(document).toString(1).toUtf8();
+    if (static_cast<std::uintmax_t>(bytes.size()) > max_xml_file_size)
+        refuse_writing("The file would be " + std::to_string(bytes.size()) + " bytes long, more than the " +
+                           std::to_string(max_xml_file_size) + " bytes an XML file may have",
+                       path, boost::system::errc::file_too_large);
     Kovra::Filesystem::save_file(path,
                                  std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

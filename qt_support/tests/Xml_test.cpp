@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <utility>
+
 QT_WARNING_DISABLE_DEPRECATED
 
 namespace fs = boost::filesystem;
@@ -282,6 +286,172 @@ TEST_F(Qt_xml, save_into_a_missing_folder_throws_and_leaves_nothing)
     EXPECT_EQ(error->path1(), path);
     EXPECT_TRUE(error->code());
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+struct Character_case
+{
+    const char* name;
+    char32_t character;
+    bool holdable;
+};
+
+void PrintTo(const Character_case& example, std::ostream* out)
+{
+    *out << example.name;
+}
+
+class Xml_character : public Qt_xml, public ::testing::WithParamInterface<Character_case>
+{
+protected:
+    // "a", the character, "b".
+    static QString text()
+    {
+        const char32_t character = GetParam().character;
+        if (character >= 0x10000)
+            return QLatin1String("a") + QString::fromUcs4(&character, 1) + QLatin1String("b");
+        return QLatin1String("a") + QChar(static_cast<ushort>(character)) + QLatin1String("b");
+    }
+
+    static QString reference()
+    {
+        return QStringLiteral("&#x%1;").arg(static_cast<uint>(GetParam().character), 0, 16);
+    }
+};
+
+TEST_P(Xml_character, is_written_exactly_when_it_can_be_read_back)
+{
+    EXPECT_EQ(Kovra::Qt::is_xml_char(GetParam().character), GetParam().holdable);
+
+    const fs::path path = write("out.xml", "<Root/>");
+    QDomDocument document;
+    QDomElement root = document.createElement("Root");
+    root.setAttribute("Value", text());
+    document.appendChild(root);
+    const auto error = thrown<fs::filesystem_error>([&] { Kovra::Qt::save(path, document); });
+    if (GetParam().holdable)
+    {
+        ASSERT_FALSE(error) << error->what();
+        QDomDocument reread;
+        Kovra::Qt::load(path, &reread);
+        EXPECT_EQ(reread.documentElement().attribute("Value"), text());
+        return;
+    }
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code(), boost::system::errc::illegal_byte_sequence);
+    EXPECT_EQ(error->path1(), path);
+    const std::string message = error->what();
+    EXPECT_NE(message.find("the attribute Value of the element Root"), std::string::npos) << message;
+    EXPECT_EQ(Brenvik::Testing::Temporary_folder::read(path), "<Root/>");
+}
+
+TEST_P(Xml_character, is_read_as_a_reference_exactly_when_it_can_be_held)
+{
+    const QByteArray bytes = ("<Root Value=\"a" + reference() + "b\"/>").toUtf8();
+    QDomDocument document;
+    if (GetParam().holdable)
+        EXPECT_NO_THROW(Kovra::Qt::parse(bytes, &document));
+    else
+        EXPECT_THROW(Kovra::Qt::parse(bytes, &document), QXmlParseException);
+}
+
+TEST_P(Xml_character, is_kept_by_xml_chars_only_exactly_when_it_can_be_held)
+{
+    EXPECT_EQ(Kovra::Qt::xml_chars_only(text()), GetParam().holdable ? text() : QStringLiteral("ab"));
+    EXPECT_EQ(Kovra::Qt::xml_chars_only(text(), QStringLiteral("\uFFFD")),
+              GetParam().holdable ? text() : QStringLiteral("a\uFFFDb"));
+}
+
+const Character_case character_cases[] = {
+    {"nul", 0x0, false},
+    {"start_of_heading", 0x1, false},
+    {"backspace", 0x8, false},
+    {"tab", 0x9, true},
+    {"line_feed", 0xA, true},
+    {"vertical_tab", 0xB, false},
+    {"carriage_return", 0xD, true},
+    {"unit_separator", 0x1F, false},
+    {"space", 0x20, true},
+    {"delete", 0x7F, true},
+    {"next_line", 0x85, true},
+    {"last_before_surrogates", 0xD7FF, true},
+    {"lone_high_surrogate", 0xD800, false},
+    {"lone_low_surrogate", 0xDFFF, false},
+    {"private_use", 0xE000, true},
+    {"replacement_character", 0xFFFD, true},
+    {"noncharacter_fffe", 0xFFFE, false},
+    {"noncharacter_ffff", 0xFFFF, false},
+    {"first_supplementary", 0x10000, true},
+    {"supplementary_noncharacter", 0x1FFFE, true},
+    {"last_code_point", 0x10FFFF, true},
+};
+
+std::string character_name(const ::testing::TestParamInfo<Character_case>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, Xml_character, ::testing::ValuesIn(character_cases), character_name);
+
+TEST_F(Qt_xml, save_names_where_a_character_it_cannot_write_stands)
+{
+    const QString bad = QStringLiteral("x\uFFFEy");
+    const std::pair<const char*, std::function<void(QDomDocument&, QDomElement&)>> places[] = {
+        {"the text of the element Root",
+         [&](QDomDocument& document, QDomElement& root) { root.appendChild(document.createTextNode(bad)); }},
+        {"the text of the element Root", [&](QDomDocument& document, QDomElement& root)
+         { root.appendChild(document.createCDATASection(bad)); }},
+        {"a comment in Root",
+         [&](QDomDocument& document, QDomElement& root) { root.appendChild(document.createComment(bad)); }},
+        {"the attribute Value of the element Entry",
+         [&](QDomDocument& document, QDomElement& root)
+         {
+             QDomElement entry = document.createElement("Entry");
+             entry.setAttribute("Value", bad);
+             root.appendChild(document.createElement("Before"));
+             root.appendChild(entry);
+         }},
+    };
+    for (const auto& [place, make] : places)
+    {
+        QDomDocument document;
+        QDomElement root = document.createElement("Root");
+        document.appendChild(root);
+        make(document, root);
+        const auto error =
+            thrown<fs::filesystem_error>([&] { Kovra::Qt::save(folder / "out.xml", document); });
+        ASSERT_TRUE(error) << place;
+        EXPECT_NE(std::string(error->what()).find(std::string("U+FFFE in ") + place), std::string::npos)
+            << error->what();
+        EXPECT_FALSE(fs::exists(folder / "out.xml"));
+    }
+}
+
+TEST_F(Qt_xml, save_refuses_a_document_that_load_would_find_too_large)
+{
+    const fs::path path = write("out.xml", "<a/>");
+    const auto document_of = [](std::size_t text_size)
+    {
+        QDomDocument document;
+        QDomElement root = document.createElement("a");
+        root.appendChild(document.createCDATASection(QString(static_cast<int>(text_size), QLatin1Char('x'))));
+        document.appendChild(root);
+        return document;
+    };
+    const std::size_t largest_text =
+        Kovra::Qt::max_xml_file_size - std::string("<a><![CDATA[]]></a>\n").size();
+
+    const auto error =
+        thrown<fs::filesystem_error>([&] { Kovra::Qt::save(path, document_of(largest_text + 1)); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code(), boost::system::errc::file_too_large);
+    EXPECT_EQ(error->path1(), path);
+    EXPECT_EQ(Brenvik::Testing::Temporary_folder::read(path), "<a/>");
+
+    Kovra::Qt::save(path, document_of(largest_text));
+    EXPECT_EQ(fs::file_size(path), Kovra::Qt::max_xml_file_size);
+    QDomDocument reread;
+    Kovra::Qt::load(path, &reread);
+    EXPECT_EQ(reread.documentElement().text().size(), static_cast<int>(largest_text));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QtDebug>
 
+#include <utility>
+
 namespace
 {
 
@@ -35,8 +37,7 @@ QString Proxy_password::value() const
     }
     catch (const Platform::Credential_store_error& error)
     {
-        qWarning("The credential store cannot be reached (%s); the proxy password is not available from it.",
-                 error.what());
+        warn_unreachable(error, "the proxy password is not available from it");
     }
     return *known_;
 }
@@ -47,10 +48,10 @@ void Proxy_password::set(const QString& value)
     changed_ = true;
 }
 
-void Proxy_password::save(QDomElement update)
+bool Proxy_password::save(QDomElement update)
 {
     if (!changed_ && !legacy_)
-        return;
+        return false;
     try
     {
         if (changed_)
@@ -62,16 +63,35 @@ void Proxy_password::save(QDomElement update)
     }
     catch (const Platform::Credential_store_error& error)
     {
-        qWarning("The credential store cannot be reached (%s); the proxy password is kept for this run only.",
-                 error.what());
-        return;
+        warn_unreachable(error, "the proxy password is kept for this run only");
+        return false;
     }
     changed_ = false;
-    if (legacy_)
-    {
-        update.removeAttribute(legacy_attribute);
-        legacy_.reset();
-    }
+    if (!legacy_)
+        return false;
+    update.removeAttribute(legacy_attribute);
+    legacy_.reset();
+    return true;
+}
+
+Proxy_password::State Proxy_password::state() const
+{
+    return {known_, legacy_, changed_};
+}
+
+void Proxy_password::restore(const State& state)
+{
+    known_ = state.known;
+    legacy_ = state.legacy;
+    changed_ = state.changed;
+}
+
+void Proxy_password::warn_unreachable(const Platform::Credential_store_error& error,
+                                      const char* consequence) const
+{
+    if (std::exchange(warned_, true))
+        return;
+    qWarning("The credential store cannot be reached (%s); %s.", error.what(), consequence);
 }
 
 void Proxy_password::write(const QString& value)

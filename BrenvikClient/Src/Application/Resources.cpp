@@ -7,6 +7,8 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 
 #include <exception>
 
@@ -132,10 +134,14 @@ QPixmap Resources::athlete_photo(const std::string& ibu_id) const
     boost::system::error_code error;
     if (!fs::is_regular_file(path, error))
         return no_photo;
-    QPixmap photo;
-    if (!photo.load(native_name(path)))
+    QImageReader reader(native_name(path));
+    const QSize size = reader.size(); // from the header, before anything is decoded
+    if (!size.isValid() || size.width() > max_photo_size.width() || size.height() > max_photo_size.height())
         return no_photo;
-    return photo;
+    QImage photo;
+    if (!reader.read(&photo))
+        return no_photo;
+    return QPixmap::fromImage(photo);
 }
 
 void Resources::add_nation(const QString& iso_code3, const QString& ibu_code3)

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <map>
@@ -34,13 +35,19 @@ public:
     QIcon flag_icon(const QString& nation_code);
 
     // persons_dir / ibu_id (UTF-8) / "photo.jpg" when it exists and loads, else the placeholder
-    // photo; also for an identifier that is no plain folder name.
+    // photo; also for an identifier that is no plain folder name, and for an image whose header
+    // declares no size or one larger than max_photo_size (it is not decoded).
     QPixmap athlete_photo(const std::string& ibu_id) const;
+
+    // The largest photo athlete_photo decodes (at most 64 MB decoded).
+    static constexpr QSize max_photo_size{4000, 4000};
 
     // Maps a nation code that is not yet mapped: appends <Nation IbuCode3 IsoCode3> to the root of
     // "Nations.xml", writes the file (UTF-8, indent 1), then maps the code. A mapped code changes
     // nothing. Throws the errors of reading the file and boost::filesystem::filesystem_error when
-    // it cannot be written; the map is then unchanged.
+    // it cannot be written, also when it would not read back (Kovra::Qt::save: a character that
+    // XML cannot hold, or a file larger than Kovra::Qt::max_xml_file_size); the file and the map
+    // are then unchanged.
     void add_nation(const QString& iso_code3, const QString& ibu_code3);
 
     // The compiled-in application icon.

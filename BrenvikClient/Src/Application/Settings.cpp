@@ -18,6 +18,26 @@ namespace
 
 const int max_bad_files = 100; // "Options.xml.bad", then ".bad.1" to ".bad.99"
 
+// What the options file can hold of a text.
+QString storable(const QString& text)
+{
+    return Kovra::Qt::xml_chars_only(text);
+}
+
+// The option as a decimal number; the default when the text is no number from minimum to maximum.
+int read_number(const QDomDocument& document, Option option, int minimum, int maximum)
+{
+    const int value = read_option(document, option).toInt();
+    if (value < minimum || value > maximum)
+        return QString::fromUtf8(option_entry(option).default_text).toInt();
+    return value;
+}
+
+template <typename... Values> std::tuple<Values...> copy_of(const std::tuple<Values&...>& members)
+{
+    return members;
+}
+
 QString native(const fs::path& path)
 {
     return QString::fromStdString(path.string());
@@ -105,8 +125,8 @@ QString Settings::proxy_password() const
 
 void Settings::set_language(const QString& value)
 {
-    language_ = value;
-    write_option(options_document, Option::language, value);
+    language_ = storable(value);
+    write_option(options_document, Option::language, language_);
 }
 
 void Settings::set_first_day_of_week(int value)
@@ -117,8 +137,8 @@ void Settings::set_first_day_of_week(int value)
 
 void Settings::set_def_nation(const QString& value)
 {
-    def_nation_ = value;
-    write_option(options_document, Option::def_nation, value);
+    def_nation_ = storable(value);
+    write_option(options_document, Option::def_nation, def_nation_);
 }
 
 void Settings::set_translate_athlete_names(bool value)
@@ -135,8 +155,8 @@ void Settings::set_proxy_type(int value)
 
 void Settings::set_proxy_host(const QString& value)
 {
-    proxy_host_ = value;
-    write_option(options_document, Option::proxy_host, value);
+    proxy_host_ = storable(value);
+    write_option(options_document, Option::proxy_host, proxy_host_);
 }
 
 void Settings::set_proxy_port(int value)
@@ -147,8 +167,8 @@ void Settings::set_proxy_port(int value)
 
 void Settings::set_proxy_user(const QString& value)
 {
-    proxy_user_ = value;
-    write_option(options_document, Option::proxy_user, value);
+    proxy_user_ = storable(value);
+    write_option(options_document, Option::proxy_user, proxy_user_);
 }
 
 void Settings::set_proxy_password(const QString& value)
@@ -177,8 +197,29 @@ void Settings::save()
 {
     if (bad_file_pending_)
         keep_bad_file();
-    password_.save(option_element(options_document, Option::proxy_user));
+    // The file first: a password reaches the store only once its options are written.
     Kovra::Qt::save(layout_.options_path, options_document);
+    if (password_.save(option_element(options_document, Option::proxy_user)))
+        Kovra::Qt::save(layout_.options_path, options_document);
+}
+
+void Settings::save_changes(const std::function<void()>& edit)
+{
+    const QDomDocument document = options_document.cloneNode(true).toDocument();
+    const auto values = copy_of(option_members());
+    const Proxy_password::State password = password_.state();
+    try
+    {
+        edit();
+        save();
+    }
+    catch (...)
+    {
+        options_document = document;
+        option_members() = values;
+        password_.restore(password);
+        throw;
+    }
 }
 
 boost::optional<QBrush> Settings::age_class_brush(int age_class_id) const
@@ -245,7 +286,7 @@ void Settings::read_document()
 void Settings::read_values(const QDomDocument& document)
 {
     language_ = read_option(document, Option::language);
-    first_day_of_week = read_option(document, Option::first_day_of_week).toInt();
+    first_day_of_week = read_number(document, Option::first_day_of_week, 1, 7);
     def_nation_ = read_option(document, Option::def_nation);
     translate_athlete_names = read_option(document, Option::translate_athlete_names).toInt();
     host_ = read_option(document, Option::host);

@@ -11,8 +11,10 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // One interface language.
@@ -66,7 +68,8 @@ public:
 
     // Each setter stores the value and writes it into the options document in memory,
     // appending the element as the root's last child when it is missing; nothing is written
-    // to disk before save().
+    // to disk before save(). A text loses the characters that an XML file cannot hold
+    // (Kovra::Qt::is_xml_char), so that the file written reads back as the value kept.
     void set_language(const QString& value);
     void set_first_day_of_week(int value);
     void set_def_nation(const QString& value);
@@ -83,12 +86,18 @@ public:
     QString language_locale() const;
 
     // Writes the options document to "Options.xml" with Kovra::Qt::save (UTF-8, indent 1,
-    // atomically, the declaration naming UTF-8), after putting a changed or legacy proxy password
-    // into the credential store (the legacy ProxyPassword attribute is removed only once the
-    // store has accepted it; when the store cannot be reached the password is kept in memory and
-    // a warning is logged).
-    // Throws boost::filesystem::filesystem_error when the file cannot be written.
+    // atomically, the declaration naming UTF-8), then puts a changed or legacy proxy password
+    // into the credential store; once the store has accepted a legacy password, the file is
+    // written again without the ProxyPassword attribute. When the store cannot be reached the
+    // password is kept in memory (a warning is logged once a run).
+    // Throws boost::filesystem::filesystem_error when the file cannot be written; the store is
+    // then left alone.
     void save();
+
+    // Runs edit, which changes options through the setters, and save() as one step: when either
+    // throws, the options, the options document and the proxy password in memory are put back as
+    // they were before edit, and the error passes on.
+    void save_changes(const std::function<void()>& edit);
 
     // The brush of an id, or an empty optional for an id without one.
     boost::optional<QBrush> age_class_brush(int age_class_id) const;
@@ -99,7 +108,7 @@ public:
     // Read directly by callers; changed through the setters.
     bool developer_layout = false;
     std::vector<Language_info> languages;
-    int first_day_of_week = 1;       // 1 Monday to 7 Sunday (not validated)
+    int first_day_of_week = 1;       // 1 Monday to 7 Sunday; the file's value outside reads as 1
     int translate_athlete_names = 1; // 0 off, anything else on
     int proxy_type = 2;              // a QNetworkProxy::ProxyType; 2 no proxy
     int proxy_port = 0;
@@ -112,6 +121,13 @@ private:
     void replace_unreadable_file(const QString& reason);
     boost::filesystem::path free_bad_file_path() const;
     boost::filesystem::path keep_bad_file(); // where the file went; empty when it was gone
+
+    // The members of the options, the password apart.
+    auto option_members()
+    {
+        return std::tie(language_, first_day_of_week, def_nation_, translate_athlete_names, host_, proxy_type,
+                        proxy_host_, proxy_port, proxy_user_);
+    }
 
     Folder_layout layout_;
     std::map<int, QBrush> age_class_brushes;

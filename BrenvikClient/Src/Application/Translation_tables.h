@@ -47,8 +47,9 @@ Athlete_name_translation translate_athlete_name(const Athlete_name_translations&
 // Sets the translation of source in the file: the first entry whose Source equals it, or a new
 // Message element appended to the root. The file is written (UTF-8, indent 1) only when the
 // translation changes, and then also the loaded context of the file, when there is one.
-// Throws the errors of loading and boost::filesystem::filesystem_error when it cannot be written;
-// nothing changes in memory then.
+// Throws the errors of loading and boost::filesystem::filesystem_error when it cannot be written,
+// also when it would not read back (Kovra::Qt::save: a character that XML cannot hold, or a file
+// larger than Kovra::Qt::max_xml_file_size); the file and memory are then unchanged.
 void add_text_translation(const boost::filesystem::path& path, const char* source, const QString& translation,
                           Text_translations* translations);
 // The same for an athlete name; an entry matches when both source names do, and the file is

@@ -208,10 +208,20 @@ const Reading_case reading_cases[] = {
      "localhost", 2, "", 0, ""},
     {"missing_value_gives_default", "<Options><FirstDayOfWeek/><TranslateAthleteNames/></Options>", "English",
      1, "RUS", 1, "localhost", 2, "", 0, ""},
-    {"empty_value_gives_0", "<Options><FirstDayOfWeek Value=\"\"/></Options>", "English", 0, "RUS", 1,
+    {"empty_value_gives_0", "<Options><Update ProxyType=\"\"/></Options>", "English", 1, "RUS", 1,
+     "localhost", 0, "", 0, ""},
+    {"language_not_validated", "<Options><Language Value=\"Klingon\"/></Options>", "Klingon", 1, "RUS", 1,
      "localhost", 2, "", 0, ""},
-    {"values_not_validated", "<Options><Language Value=\"Klingon\"/><FirstDayOfWeek Value=\"9\"/></Options>",
-     "Klingon", 9, "RUS", 1, "localhost", 2, "", 0, ""},
+    {"sunday_is_the_last_day", "<Options><FirstDayOfWeek Value=\"7\"/></Options>", "English", 7, "RUS", 1,
+     "localhost", 2, "", 0, ""},
+    {"day_0_gives_the_default", "<Options><FirstDayOfWeek Value=\"0\"/></Options>", "English", 1, "RUS", 1,
+     "localhost", 2, "", 0, ""},
+    {"day_8_gives_the_default", "<Options><FirstDayOfWeek Value=\"8\"/></Options>", "English", 1, "RUS", 1,
+     "localhost", 2, "", 0, ""},
+    {"negative_day_gives_the_default", "<Options><FirstDayOfWeek Value=\"-3\"/></Options>", "English", 1,
+     "RUS", 1, "localhost", 2, "", 0, ""},
+    {"empty_day_gives_the_default", "<Options><FirstDayOfWeek Value=\"\"/></Options>", "English", 1, "RUS", 1,
+     "localhost", 2, "", 0, ""},
     {"first_element_of_a_tag_counts",
      "<Options><DefNation Value=\"GER\"/><DefNation Value=\"FRA\"/></Options>", "English", 1, "GER", 1,
      "localhost", 2, "", 0, ""},
@@ -275,6 +285,48 @@ TEST_F(Options_file, setters_write_their_values_and_save_round_trips_as_utf8)
     EXPECT_EQ(reread->proxy_port, 3128);
     EXPECT_EQ(reread->proxy_user(), QString::fromUtf8("\xC3\x85sa"));
     EXPECT_EQ(reread->host(), "localhost");
+}
+
+TEST_F(Options_file, a_failed_save_of_changes_puts_every_option_back)
+{
+    const auto settings = make_settings();
+    settings->set_language("Russian");
+    settings->set_proxy_host("old.example");
+    settings->set_proxy_password("old");
+    settings->save();
+    const std::string file = read_file(options_path);
+    const int store_operations = store->operations();
+
+    fs::remove_all(user_dir);
+    EXPECT_THROW(settings->save_changes(
+                     [&]
+                     {
+                         settings->set_language("English");
+                         settings->set_first_day_of_week(3);
+                         settings->set_def_nation("GER");
+                         settings->set_translate_athlete_names(false);
+                         settings->set_proxy_type(1);
+                         settings->set_proxy_host("new.example");
+                         settings->set_proxy_port(1080);
+                         settings->set_proxy_user("bob");
+                         settings->set_proxy_password("new");
+                     }),
+                 fs::filesystem_error);
+
+    EXPECT_EQ(settings->language(), "Russian");
+    EXPECT_EQ(settings->first_day_of_week, 1);
+    EXPECT_EQ(settings->def_nation(), "RUS");
+    EXPECT_EQ(settings->translate_athlete_names, 1);
+    EXPECT_EQ(settings->proxy_type, 2);
+    EXPECT_EQ(settings->proxy_host(), "old.example");
+    EXPECT_EQ(settings->proxy_port, 0);
+    EXPECT_EQ(settings->proxy_user(), "");
+    EXPECT_EQ(settings->proxy_password(), "old");
+    EXPECT_EQ(store->operations(), store_operations);
+    fs::create_directories(user_dir);
+    settings->save();
+    EXPECT_EQ(read_file(options_path), file);
+    EXPECT_EQ(store->operations(), store_operations);
 }
 
 TEST_F(Options_file, languages_in_order_and_out_of_range_index_throws)

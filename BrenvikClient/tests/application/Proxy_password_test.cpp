@@ -66,6 +66,32 @@ TEST_F(Proxy_password, an_unreachable_store_keeps_the_legacy_attribute_and_warns
     EXPECT_FALSE(warnings().isEmpty());
 }
 
+TEST_F(Proxy_password, an_unreachable_store_is_reported_once_a_run)
+{
+    const auto settings = make_settings();
+    store->set_reachable(false);
+    EXPECT_EQ(settings->proxy_password(), "");
+    for (const char* password : {"first", "second", "third"})
+    {
+        settings->set_proxy_password(password);
+        settings->save();
+    }
+    EXPECT_EQ(settings->proxy_password(), "third");
+    EXPECT_EQ(warnings().size(), 1) << warnings().join('\n').toStdString();
+}
+
+TEST_F(Proxy_password, a_password_reaches_the_store_only_once_the_file_is_written)
+{
+    const auto settings = make_settings();
+    settings->set_proxy_password("pw");
+    boost::filesystem::remove_all(user_dir);
+    EXPECT_THROW(settings->save(), boost::filesystem::filesystem_error);
+    EXPECT_EQ(store->operations(), 0);
+    boost::filesystem::create_directories(user_dir);
+    settings->save();
+    EXPECT_EQ(store->secrets().at(key), "pw");
+}
+
 TEST_F(Proxy_password, a_new_password_never_reaches_the_file)
 {
     const auto settings = make_settings();

@@ -154,6 +154,59 @@ TEST_F(Resources_test, photos_present_absent_corrupt_or_outside_the_folder)
         EXPECT_TRUE(same_image(resources.athlete_photo(id), placeholder)) << id;
 }
 
+std::string jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes.toStdString();
+}
+
+// The JPEG of an 8 x 8 image whose frame header declares width x height.
+std::string jpeg_declaring(int width, int height)
+{
+    std::string bytes = jpeg(8, 8);
+    const std::size_t frame = bytes.find("\xFF\xC0"); // length (2), precision (1), height (2), width (2)
+    EXPECT_NE(frame, std::string::npos);
+    bytes[frame + 5] = static_cast<char>(height >> 8);
+    bytes[frame + 6] = static_cast<char>(height & 0xFF);
+    bytes[frame + 7] = static_cast<char>(width >> 8);
+    bytes[frame + 8] = static_cast<char>(width & 0xFF);
+    return bytes;
+}
+
+TEST_F(Resources_test, photos_larger_than_the_bound_give_the_placeholder_undecoded)
+{
+    const struct
+    {
+        const char* id;
+        std::string bytes;
+        QSize shown; // invalid: the placeholder
+    } cases[] = {
+        {"at_the_bound", jpeg(Resources::max_photo_size.width(), 10),
+         QSize(Resources::max_photo_size.width(), 10)},
+        {"wider_than_the_bound", jpeg(Resources::max_photo_size.width() + 1, 10), QSize()},
+        {"taller_than_the_bound", jpeg(10, Resources::max_photo_size.height() + 1), QSize()},
+        {"declaring_65500_square", jpeg_declaring(65500, 65500), QSize()},
+    };
+    for (const auto& example : cases)
+        folder.write(std::string("data/Persons/") + example.id + "/photo.jpg", example.bytes);
+    Resources resources(data_dir(), user_dir());
+    const QPixmap placeholder(QStringLiteral(":/Images/Images/no_photo.jpg"));
+
+    for (const auto& example : cases)
+    {
+        const QPixmap photo = resources.athlete_photo(example.id);
+        if (example.shown.isValid())
+            EXPECT_EQ(photo.size(), example.shown) << example.id;
+        else
+            EXPECT_TRUE(same_image(photo, placeholder)) << example.id;
+    }
+}
+
 TEST_F(Resources_test, add_nation_appends_only_new_codes)
 {
     folder.write("data/Flags/KAZ/16.png", png(16, 11));
@@ -174,6 +227,26 @@ TEST_F(Resources_test, add_nation_appends_only_new_codes)
     EXPECT_EQ(last.attribute("IsoCode3"), QStringLiteral("KAZ"));
     Resources reread(data_dir(), user_dir());
     EXPECT_EQ(widths(reread.flag_icon("KZK")), (std::vector<int>{16}));
+}
+
+TEST_F(Resources_test, a_nation_that_would_grow_the_file_past_the_readers_limit_is_refused)
+{
+    const std::string head = "<Nations>\n <!--";
+    const std::string tail = "-->\n</Nations>\n";
+    const fs::path file = folder.write(
+        "user/Nations.xml",
+        head + std::string(Kovra::Qt::max_xml_file_size - 100 - head.size() - tail.size(), 'x') + tail);
+    const std::string before = Temporary_folder::read(file);
+    Resources resources(data_dir(), user_dir());
+    const QString code(100, QLatin1Char('Y'));
+
+    const auto error = thrown<fs::filesystem_error>([&] { resources.add_nation("ISO", code); });
+
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code(), boost::system::errc::file_too_large);
+    EXPECT_EQ(Temporary_folder::read(file), before);
+    folder.write("data/Flags/" + code.toStdString() + "/16.png", png(16, 11));
+    EXPECT_EQ(widths(resources.flag_icon(code)), (std::vector<int>{16})); // not mapped to ISO
 }
 
 TEST_F(Resources_test, missing_or_malformed_nation_file_throws)

@@ -5,6 +5,8 @@
 #include "Platform/Spreadsheet/Worksheet_record.h"
 #include "Platform/Spreadsheet/Xlsx_check.h"
 
+#include <Kovra/Qt/Xml.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -23,9 +25,12 @@ namespace Spreadsheet
 namespace
 {
 
+// The text as a workbook can hold it: a character that XML cannot hold (NUL among them) shows as
+// the replacement character, and the text after it stays.
 std::string utf8(const std::wstring& text)
 {
-    return QString::fromStdWString(text).toStdString();
+    return Kovra::Qt::xml_chars_only(QString::fromStdWString(text), QString(QChar::ReplacementCharacter))
+        .toStdString();
 }
 
 // The text format has a built-in number, which every spreadsheet application knows.

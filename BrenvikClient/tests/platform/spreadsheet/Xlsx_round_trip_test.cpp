@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,47 @@ TEST_F(Xlsx_round_trip, written_workbook_holds_the_sheet_strings_and_styles)
                              "<left style=\"thin\">", "<bottom style=\"thin\">", "horizontal=\"center\"",
                              "horizontal=\"right\"", "horizontal=\"left\"", "patternType=\"solid\""})
         EXPECT_TRUE(styles.contains(part)) << part;
+}
+
+// The texts of the shared strings part, which must be well-formed.
+QStringList shared_strings(const QString& file)
+{
+    QXmlStreamReader reader(read_entry(file, "xl/sharedStrings.xml"));
+    QStringList texts;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("t"))
+            texts << reader.readElementText();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return texts;
+}
+
+TEST_F(Xlsx_round_trip, characters_a_workbook_cannot_hold_show_as_the_replacement_character)
+{
+    const struct
+    {
+        const char* name;
+        std::wstring text;
+        QString written;
+    } cases[] = {
+        {"noncharacter", std::wstring{L'A', wchar_t(0xFFFE), L'B'}, QStringLiteral("A\uFFFDB")},
+        {"embedded_nul", std::wstring(L"A\0B", 3), QStringLiteral("A\uFFFDB")},
+        {"control_character",
+         L"A\x01"
+         L"B",
+         QStringLiteral("A\uFFFDB")},
+        {"lone_surrogate", std::wstring{L'C', wchar_t(0xD800), L'D'}, QStringLiteral("C\uFFFDD")},
+        {"tab_line_feed_and_letters", L"\u00c5\tsa\n\u540d", QStringLiteral("\u00c5\tsa\n\u540d")},
+    };
+    int row = 0;
+    for (const auto& example : cases)
+        write(cell(++row, 1), example.text, Horizontal_alignment::left, 0xFFFFFF);
+    application->finish();
+
+    ASSERT_EQ(opened.size(), 1);
+    const QStringList strings = shared_strings(opened.front());
+    for (const auto& example : cases)
+        EXPECT_TRUE(strings.contains(example.written))
+            << example.name << ": " << strings.join('|').toStdString();
 }
 
 TEST(Xlsx_color, automation_blue_green_red_becomes_red_green_blue_and_black_stays_explicit)

@@ -31,6 +31,14 @@ QString bold(const QString& text)
     return builder.text();
 }
 
+// The photo scaled to fit the box, its proportions kept.
+QPixmap fitted_photo(const QPixmap& photo, const QSize& box)
+{
+    if (photo.isNull())
+        return photo;
+    return photo.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 QString large_blue(const QString& text)
 {
     HtmlTextBuilder builder;
@@ -102,7 +110,8 @@ void Form_athlete_details::fill_header()
     ui.label_nation_flag->setPixmap(
         context->resources->flag_icon(athlete.nation.code).pixmap(48, 48, QIcon::Normal, QIcon::Off));
     ui.label_nation_flag->setToolTip(nation_name(athlete.nation));
-    ui.label_photo->setPixmap(context->resources->athlete_photo(athlete.ibu_id));
+    ui.label_photo->setPixmap(
+        fitted_photo(context->resources->athlete_photo(athlete.ibu_id), ui.label_photo->maximumSize()));
 }
 
 void Form_athlete_details::fill_records()

@@ -100,40 +100,47 @@ void Form_options::accept()
     guard_slot(this,
                [&]
                {
-                   write_general_settings();
-                   write_proxy_settings();
-                   context->settings->save();
+                   bool general_changed = false;
+                   context->settings->save_changes(
+                       [&]
+                       {
+                           general_changed = write_general_settings();
+                           write_proxy_settings();
+                       });
+                   changed = general_changed;
                    QDialog::accept();
                });
 }
 
-void Form_options::write_general_settings()
+bool Form_options::write_general_settings()
 {
     Settings& settings = *context->settings;
+    bool general_changed = false;
     const QString language = ui->combobox_language->currentData().toString();
     if (language != settings.language())
     {
         settings.set_language(language);
-        changed = true;
+        general_changed = true;
     }
     const int first_day_of_week = ui->combobox_first_day_of_week->currentIndex() + 1;
     if (first_day_of_week != settings.first_day_of_week)
     {
         settings.set_first_day_of_week(first_day_of_week);
-        changed = true;
+        general_changed = true;
     }
     const QString def_nation = ui->combobox_def_nation->currentData().toString();
     if (def_nation != settings.def_nation())
     {
         settings.set_def_nation(def_nation);
-        changed = true;
+        general_changed = true;
     }
     const bool translate_names = ui->checkbox_translate_athlete_names->isChecked();
     if (translate_names != (settings.translate_athlete_names != 0))
     {
         settings.set_translate_athlete_names(translate_names);
-        changed = true;
+        general_changed = true;
     }
+    return general_changed;
 }
 
 void Form_options::write_proxy_settings()

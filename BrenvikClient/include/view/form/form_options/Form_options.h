@@ -27,14 +27,15 @@ public:
     Form_options(QWidget* parent, Page_host* main, Service_provider* context);
     ~Form_options() override;
 
-    // Set by OK when the language, the first day of the week, the default nation or the
-    // translation of athlete names now differ from what the settings held; the proxy settings
+    // Set by an OK that saved when the language, the first day of the week, the default nation or
+    // the translation of athlete names now differ from what the settings held; the proxy settings
     // do not count. The main window reads it after exec(), not exec()'s result.
     bool changed = false;
 
 public slots:
     // Writes the values back, saves the options file and closes with Accepted. When the file
-    // cannot be written the error is shown and the dialog stays open.
+    // cannot be written the error is shown, the settings in memory are as they were before and
+    // the dialog stays open.
     void accept() override;
 
 private slots:
@@ -45,7 +46,7 @@ private:
     void fill_languages();
     void fill_nations();
     void fill_proxy();
-    void write_general_settings();
+    bool write_general_settings(); // true when an option that counts for changed differs
     void write_proxy_settings();
 
     std::unique_ptr<Ui::Form_options> ui;

@@ -5,7 +5,12 @@
 
 #include <Brenvik/Testing/Next_modal_dialog.h>
 
+#include "Application/Resources.h"
+
+#include <boost/filesystem/operations.hpp>
+
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTextDocument>
@@ -98,6 +103,29 @@ TEST_F(Details_fixture, without_a_birth_date_birthdate_and_age_are_empty)
     EXPECT_EQ(personal[1], (std::pair<QString, QString>("Birthdate", "")));
     EXPECT_EQ(personal[2], (std::pair<QString, QString>("Age", "")));
     EXPECT_TRUE(value_label(card.ui.widget_personal_data, 1)->toolTip().isEmpty());
+}
+
+TEST_F(Details_fixture, a_large_photo_is_fitted_to_its_label_and_leaves_the_card_at_its_design_size)
+{
+    Brenvik::Testing::Athlete_row row;
+    row.family_name = "Pictured";
+    row.ibu_id = "BTNOR99";
+    program.database.add_athlete(row);
+    program.database.add_athlete("Ola", "Unpictured", program.database.default_nation_id());
+    QImage photo(1000, 800, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    const boost::filesystem::path folder = Resources::persons_dir(program.data_dir()) / "BTNOR99";
+    boost::filesystem::create_directories(folder);
+    ASSERT_TRUE(photo.save(QString::fromStdString((folder / "photo.jpg").string()), "JPEG"));
+
+    Form_athlete_details placeholder_card(nullptr, &host, program.context(), athlete("Unpictured"));
+    placeholder_card.show();
+    Form_athlete_details card(nullptr, &host, program.context(), athlete("Pictured"));
+    card.show();
+
+    EXPECT_EQ(card.ui.label_photo->pixmap(Qt::ReturnByValue).size(), QSize(120, 96));
+    EXPECT_EQ(card.ui.label_photo->size(), placeholder_card.ui.label_photo->size());
+    EXPECT_EQ(card.size(), placeholder_card.size());
 }
 
 TEST_F(Details_fixture, the_records_table_shows_world_cup_senior_overall_records_latest_first)

@@ -272,4 +272,36 @@ TEST_F(Options, a_file_that_cannot_be_written_is_shown_and_the_dialog_stays_open
     EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
 
+TEST_F(Options, cancel_after_a_failed_save_leaves_the_settings_as_they_were)
+{
+    QStringList errors;
+    const Slot_error_presenter previous =
+        set_slot_error_presenter([&](QWidget*, const QString& text) { errors.push_back(text); });
+    make_dialog();
+    combobox("combobox_language")->setCurrentIndex(0);
+    combobox("combobox_first_day_of_week")->setCurrentIndex(4);
+    combobox("combobox_def_nation")->setCurrentIndex(0);
+    field<QCheckBox>("checkbox_translate_athlete_names")->setChecked(false);
+    use_proxy()->setChecked(true);
+    field<QLineEdit>("edit_proxy_host")->setText("proxy.example");
+    field<QLineEdit>("edit_proxy_password")->setText("typed");
+    boost::filesystem::remove_all(program.user_dir());
+
+    dialog->accept();
+    dialog->reject();
+    set_slot_error_presenter(previous);
+
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(dialog->changed);
+    const Settings& settings = *program.settings;
+    EXPECT_EQ(settings.language(), QStringLiteral("English"));
+    EXPECT_EQ(settings.first_day_of_week, 1);
+    EXPECT_EQ(settings.def_nation(), QStringLiteral("NOR"));
+    EXPECT_EQ(settings.translate_athlete_names, 1);
+    EXPECT_EQ(settings.proxy_type, 2);
+    EXPECT_TRUE(settings.proxy_host().isEmpty());
+    EXPECT_TRUE(settings.proxy_password().isEmpty());
+    EXPECT_TRUE(program.credentials->secrets().empty());
+}
+
 } // namespace
