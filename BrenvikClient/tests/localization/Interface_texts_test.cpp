@@ -5,8 +5,8 @@
 #include "Translation_sources.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,17 @@ namespace
 
 const QString client_dir = QStringLiteral(BRENVIK_CLIENT_DIR);
 
-// Runs lupdate over the program's sources into a fresh catalogue in the build tree.
+// Runs lupdate over the program's sources into a fresh catalogue in the build tree, one of each
+// test process's own: CTest runs the cases of this suite side by side.
 std::vector<Ts_message> scan_interface_texts()
 {
-    const QString catalogue = QStringLiteral(BRENVIK_CATALOGUE);
-    QFile::remove(catalogue);
+    const QTemporaryDir folder(QStringLiteral(BRENVIK_CATALOGUE_DIR "/Interface_texts-XXXXXX"));
+    if (!folder.isValid())
+    {
+        ADD_FAILURE() << "no folder for the catalogue: " << folder.errorString().toStdString();
+        return {};
+    }
+    const QString catalogue = folder.filePath(QStringLiteral("Interface_texts.ts"));
     QProcess lupdate;
     lupdate.start(QStringLiteral(BRENVIK_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-I"),
