@@ -52,29 +52,38 @@ double time_ms(const Query_run& run)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The library call and SQLite alone, run alternately in one benchmark so that both meet the same load
-// of the machine; the counters give the median time of each and their ratio.
-void register_pair(const Query_pair& pair, std::map<std::string, std::pair<double, double>>* medians)
+// Two runs of one query, alternately in one benchmark so that both meet the same load of the machine; the
+// counters give the median time of each under their names and the ratio of the first to the second.
+void register_alternating(const std::string& name, const Query_run& first, const Query_run& second,
+                          const std::string& first_counter, const std::string& second_counter,
+                          std::map<std::string, std::pair<double, double>>* medians)
 {
-    benchmark::RegisterBenchmark(pair.name.c_str(),
-                                 [pair, medians](benchmark::State& state)
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [=](benchmark::State& state)
                                  {
-                                     std::vector<double> library;
-                                     std::vector<double> alone;
+                                     std::vector<double> first_ms;
+                                     std::vector<double> second_ms;
                                      for (auto _ : state)
                                      {
-                                         library.push_back(time_ms(pair.library));
-                                         alone.push_back(time_ms(pair.sqlite_alone));
+                                         first_ms.push_back(time_ms(first));
+                                         second_ms.push_back(time_ms(second));
                                      }
-                                     const double library_ms = median(library);
-                                     const double alone_ms = median(alone);
-                                     state.counters["library_ms"] = library_ms;
-                                     state.counters["sqlite_ms"] = alone_ms;
-                                     state.counters["ratio"] = alone_ms > 0 ? library_ms / alone_ms : 0.0;
-                                     (*medians)[pair.name] = {library_ms, alone_ms};
+                                     const double first_median = median(first_ms);
+                                     const double second_median = median(second_ms);
+                                     state.counters[first_counter] = first_median;
+                                     state.counters[second_counter] = second_median;
+                                     state.counters["ratio"] =
+                                         second_median > 0 ? first_median / second_median : 0.0;
+                                     (*medians)[name] = {first_median, second_median};
                                  })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);
+}
+
+// The library call and SQLite alone.
+void register_pair(const Query_pair& pair, std::map<std::string, std::pair<double, double>>* medians)
+{
+    register_alternating(pair.name, pair.library, pair.sqlite_alone, "library_ms", "sqlite_ms", medians);
 }
 
 template <typename Query> Query_run race_list(Query query)
@@ -152,7 +161,18 @@ std::vector<Query_pair> result_pairs(Kovra::SQLite::Database& db, Sqlite_alone& 
     };
 }
 
-// Every statement the standings run: the season's races, then the race details of each.
+// The race ids of the standings' race list of one gender (with the mixed relays), ascending.
+std::vector<int> gender_race_ids(Sqlite_alone& alone, const std::string& races_sql, int gender_id)
+{
+    std::vector<int> ids = alone.ints(races_sql + " AND Race.gender_id IN (" + std::to_string(gender_id) +
+                                      ", " + std::to_string(BrenvikLib::Gender_id::mixed) + ")");
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Every statement the standings run: the season's races, then the results of each gender's races (a
+// mixed relay in both), here all of a gender's races at once (the library reads them sixteen at a time,
+// which gives the same rows).
 Query_pair season_pair(Kovra::SQLite::Database& db, Sqlite_alone& alone,
                        const Season_statistics_filter& season)
 {
@@ -161,13 +181,14 @@ Query_pair season_pair(Kovra::SQLite::Database& db, Sqlite_alone& alone,
     filter.seasons = {season.season};
     filter.age_class_ids = {season.age_class_id};
     const std::string races_sql = custom_races_sql(filter);
-    std::vector<int> race_ids;
-    for (const int id : alone.ints(races_sql))
-        race_ids.push_back(id);
-    // A mixed relay is built for both genders, so its details run twice.
-    std::vector<int> mixed_ids =
-        alone.ints(races_sql + " AND Race.gender_id = " + std::to_string(BrenvikLib::Gender_id::mixed));
-    race_ids.insert(race_ids.end(), mixed_ids.begin(), mixed_ids.end());
+    std::vector<std::string> details_sql;
+    for (const int gender_id : {BrenvikLib::Gender_id::men, BrenvikLib::Gender_id::women})
+    {
+        const std::vector<int> ids = gender_race_ids(alone, races_sql, gender_id);
+        details_sql.push_back(Brenvik::Result_sql::races_competition(ids));
+        details_sql.push_back(Brenvik::Result_sql::races_loops(ids));
+        details_sql.push_back(Brenvik::Result_sql::races_entries(ids));
+    }
     return {"season_standings", 250.0,
             [&db, season]
             {
@@ -175,11 +196,40 @@ Query_pair season_pair(Kovra::SQLite::Database& db, Sqlite_alone& alone,
                 get_season_statistics_impl(db, season, &statistics);
                 benchmark::DoNotOptimize(statistics.men_athletes.data());
             },
-            [&alone, races_sql, race_ids]
+            [&alone, races_sql, details_sql]
             {
                 alone.run(races_sql);
-                for (const int id : race_ids)
-                    race_details_sql(alone, id);
+                for (const auto& sql : details_sql)
+                    alone.run(sql);
+            }};
+}
+
+// The standings as they read the results before, one race at a time, against several races in one pass:
+// (after, before).
+std::pair<Query_run, Query_run> season_reader_change(Kovra::SQLite::Database& db,
+                                                     const Season_statistics_filter& season)
+{
+    return {[&db, season]
+            {
+                Season_statistics statistics;
+                get_season_statistics_impl(db, season, &statistics);
+                benchmark::DoNotOptimize(statistics.men_athletes.data());
+            },
+            [&db, season]
+            {
+                Season_statistics statistics;
+                get_season_statistics_impl(
+                    db, season,
+                    [&db](const std::vector<int>& race_ids, std::vector<Race_details>* details)
+                    {
+                        for (const int race_id : race_ids)
+                        {
+                            details->emplace_back();
+                            get_race_details_impl(db, race_id, &details->back());
+                        }
+                    },
+                    &statistics);
+                benchmark::DoNotOptimize(statistics.men_athletes.data());
             }};
 }
 
@@ -241,6 +291,17 @@ void print_ratios(const std::vector<Query_pair>& pairs,
     }
 }
 
+void print_change(const std::string& name, const std::map<std::string, std::pair<double, double>>& medians)
+{
+    const auto found = medians.find(name);
+    if (found == medians.end())
+        return; // filtered out
+    const double after = found->second.first;
+    const double before = found->second.second;
+    std::printf("\n%-22s %12s %12s %8s\n%-22s %12.3f %12.3f %8.2f\n", "change", "before ms", "after ms",
+                "ratio", name.c_str(), before, after, before > 0 ? after / before : 0.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -269,9 +330,14 @@ int main(int argc, char** argv)
         std::map<std::string, std::pair<double, double>> medians;
         for (const auto& pair : pairs)
             register_pair(pair, &medians);
+        // The season standings, which read one race at a time before.
+        const std::string reader_change = "season_standings_reader";
+        const auto [after, before] = season_reader_change(db, subjects.season);
+        register_alternating(reader_change, after, before, "after_ms", "before_ms", &medians);
 
         benchmark::RunSpecifiedBenchmarks();
         print_ratios(pairs, medians);
+        print_change(reader_change, medians);
         std::printf("(race %d, relay %d, athlete %d, nation %d, event %d, World Cup season %d)\n",
                     subjects.race_id, subjects.relay_race_id, subjects.athlete_id, subjects.nation_id,
                     subjects.event_id, subjects.season.season);

@@ -20,8 +20,13 @@ int first_loop_number(const Athlete_result& member)
 // member who ran it (the later member's where two ran the same number).
 void complete_team(int competition_id, Team_result& team)
 {
+    std::size_t member_loops = 0;
     for (auto& member : team.members)
+    {
         Brenvik::add_shooting_totals(competition_id, member.loops, &member.totals);
+        member_loops += member.loops.size();
+    }
+    team.loops.reserve(member_loops);
     std::stable_sort(team.members.begin(), team.members.end(),
                      [](const Athlete_result& a, const Athlete_result& b)
                      { return first_loop_number(a) < first_loop_number(b); });
@@ -55,11 +60,11 @@ namespace Brenvik
 void Result_rows::add(Kovra::SQLite::Statement& statement, int competition_id)
 {
     bool new_team = false;
-    const boost::optional<int> team_id = read_result_team_id(statement);
+    const boost::optional<int> team_id = read_result_team_id(statement, result_team_column);
     if (team_id && team_id != last_team_id_)
     {
         last_team_id_ = *team_id;
-        details_->teams.push_back(read_result_team(statement));
+        details_->teams.push_back(read_result_team(statement, result_team_column));
         new_team = true; // a new team always starts a new member list
     }
     int athlete_id = 0;
@@ -70,7 +75,7 @@ void Result_rows::add(Kovra::SQLite::Statement& statement, int competition_id)
         auto& list = details_->teams.empty() ? details_->athletes : details_->teams.back().members;
         list.push_back(read_result_athlete(statement));
     }
-    Loop_result loop = read_result_loop(statement);
+    Loop_result loop = read_result_loop(statement, result_loop_column);
     set_shooting_figures(competition_id, &loop);
     // The loop belongs to the athlete or member just read.
     Athlete_result& row =

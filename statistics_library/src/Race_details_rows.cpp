@@ -9,7 +9,7 @@ namespace Brenvik
 namespace
 {
 
-// Columns of the race results statement.
+// The athlete and entry columns of a results statement.
 enum Column
 {
     athlete_id,
@@ -30,18 +30,7 @@ enum Column
     start_time,
     rank,
     finish_time,
-    points_hint,
-    loop_number,
-    loop_time,
-    course_time,
-    range_time,
-    shooting_time,
-    shooting_miss,
-    team_id,
-    team_name,
-    team_nation_id,
-    team_nation_code,
-    team_nation_name
+    points_hint
 };
 
 using Kovra::SQLite::read_value;
@@ -91,21 +80,21 @@ int read_competition_id(Kovra::SQLite::Statement& statement, int race_id)
     return competition_id;
 }
 
-boost::optional<int> read_result_team_id(Kovra::SQLite::Statement& statement)
+boost::optional<int> read_result_team_id(Kovra::SQLite::Statement& statement, int team_column)
 {
     boost::optional<int> id;
-    read_value(statement, team_id, &id);
+    read_value(statement, team_column, &id);
     return id;
 }
 
-Team_result read_result_team(Kovra::SQLite::Statement& statement)
+Team_result read_result_team(Kovra::SQLite::Statement& statement, int team_column)
 {
     Team_result team;
-    read_team_column(statement, team_id, &team.team.id);
-    read_team_column(statement, team_name, &team.team.name);
-    read_team_column(statement, team_nation_id, &team.team.nation.id);
-    read_team_column(statement, team_nation_code, &team.team.nation.code);
-    read_team_column(statement, team_nation_name, &team.team.nation.name);
+    read_team_column(statement, team_column, &team.team.id);
+    read_team_column(statement, team_column + 1, &team.team.name);
+    read_team_column(statement, team_column + 2, &team.team.nation.id);
+    read_team_column(statement, team_column + 3, &team.team.nation.code);
+    read_team_column(statement, team_column + 4, &team.team.nation.name);
     read_value(statement, bib, &team.bib);
     read_value(statement, start_time, &team.start_time);
     read_value(statement, rank, &team.rank);
@@ -113,10 +102,13 @@ Team_result read_result_team(Kovra::SQLite::Statement& statement)
     return team;
 }
 
-Athlete_result read_result_athlete(Kovra::SQLite::Statement& statement)
+Athlete_result read_result_athlete(Kovra::SQLite::Statement& statement, const Person* person)
 {
     Athlete_result athlete;
-    read_person(statement, &athlete.person);
+    if (person)
+        athlete.person = *person;
+    else
+        read_person(statement, &athlete.person);
     read_nation(statement, race_nation_id, &athlete.race_nation);
     read_value(statement, bib, &athlete.bib);
     read_value(statement, start_time, &athlete.start_time);
@@ -126,15 +118,15 @@ Athlete_result read_result_athlete(Kovra::SQLite::Statement& statement)
     return athlete;
 }
 
-Loop_result read_result_loop(Kovra::SQLite::Statement& statement)
+Loop_result read_result_loop(Kovra::SQLite::Statement& statement, int loop_column)
 {
     Loop_result loop;
-    read_value(statement, loop_number, &loop.number);
-    read_value(statement, loop_time, &loop.loop_time);
-    read_value(statement, course_time, &loop.course_time);
-    read_value(statement, range_time, &loop.range_time);
-    read_value(statement, shooting_time, &loop.shooting_time);
-    read_value(statement, shooting_miss, &loop.misses);
+    read_value(statement, loop_column, &loop.number);
+    read_value(statement, loop_column + 1, &loop.loop_time);
+    read_value(statement, loop_column + 2, &loop.course_time);
+    read_value(statement, loop_column + 3, &loop.range_time);
+    read_value(statement, loop_column + 4, &loop.shooting_time);
+    read_value(statement, loop_column + 5, &loop.misses);
     return loop;
 }
 

@@ -17,11 +17,21 @@ void read_int(Kovra::SQLite::Statement& statement, int column, int* value);
 // no Race row.
 int read_competition_id(Kovra::SQLite::Statement& statement, int race_id);
 
-// Columns of the current row of the race results statement.
-boost::optional<int> read_result_team_id(Kovra::SQLite::Statement& statement);
-Team_result read_result_team(Kovra::SQLite::Statement& statement);       // team, bib, start, rank, finish
-Athlete_result read_result_athlete(Kovra::SQLite::Statement& statement); // without loops
-Loop_result read_result_loop(Kovra::SQLite::Statement& statement);       // times and misses only
+// Where the team columns (id, name, nation id, code and name) and the loop columns (number, the four times,
+// misses) begin: in the race results statement, and in the entries and loops statements of many races.
+inline constexpr int result_team_column = 25;
+inline constexpr int result_loop_column = 19;
+inline constexpr int entries_team_column = 19;
+inline constexpr int loops_loop_column = 3;
+
+// Columns of the current row of a results statement: the athlete and entry from column 0 on, the team and
+// the loop from the columns given. A team comes with the bib, start, rank and finish of the row's entry.
+boost::optional<int> read_result_team_id(Kovra::SQLite::Statement& statement, int team_column);
+Team_result read_result_team(Kovra::SQLite::Statement& statement, int team_column);
+// Without loops; with a copy of `person` instead of the person's columns when given (an athlete read before
+// from the same statement).
+Athlete_result read_result_athlete(Kovra::SQLite::Statement& statement, const Person* person = nullptr);
+Loop_result read_result_loop(Kovra::SQLite::Statement& statement, int loop_column); // times and misses only
 
 // Shots, hits, penalty loops and extra rounds of a loop from its misses; all empty when the misses
 // are, or when the competition is unknown (never negative).

@@ -16,13 +16,25 @@ std::string races_competition(const std::vector<int>& race_ids)
     return sql.str();
 }
 
-std::string races_results(const std::vector<int>& race_ids)
+std::string races_entries(const std::vector<int>& race_ids)
 {
     std::ostringstream sql;
-    sql << result_columns << ", Race_athlete.race_id" << result_joins;
+    sql << "SELECT " << result_entry_columns << ", " << result_team_columns
+        << ", Race_athlete.race_id, Race_athlete.id" << result_entry_joins << result_team_joins;
     bool need_where = true;
     sql_where_and_in(sql, "Race_athlete.race_id", race_ids, need_where);
-    sql << " ORDER BY Race_athlete.race_id, Team.id, Athlete.id, Race_loop.number";
+    sql << " ORDER BY Race_athlete.race_id, Race_athlete.athlete_id, Race_athlete.id";
+    return sql.str();
+}
+
+std::string races_loops(const std::vector<int>& race_ids)
+{
+    std::ostringstream sql;
+    sql << "SELECT Race_athlete.race_id, Race_athlete.athlete_id, Race_athlete.id, " << result_loop_columns
+        << " FROM Race_athlete" << result_loop_join;
+    bool need_where = true;
+    sql_where_and_in(sql, "Race_athlete.race_id", race_ids, need_where);
+    sql << " ORDER BY Race_athlete.race_id, Race_athlete.athlete_id, Race_athlete.id, Race_loop.number";
     return sql.str();
 }
 

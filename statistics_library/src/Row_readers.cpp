@@ -19,22 +19,6 @@ void read_race_date_time(const Statement& statement, int column, boost::posix_ti
     *out = date_time.value_or(boost::posix_time::ptime(boost::posix_time::not_a_date_time));
 }
 
-void read_event_columns(const Statement& statement, Event* event)
-{
-    read_value(statement, 2, &event->id);
-    read_value(statement, 3, &event->ibu_id);
-    read_value(statement, 4, &event->date);
-    read_value(statement, 5, &event->name);
-    read_value(statement, 6, &event->season);
-    read_value(statement, 7, &event->level.id);
-    read_value(statement, 8, &event->level.name);
-    read_value(statement, 9, &event->place.id);
-    read_value(statement, 10, &event->place.name);
-    read_value(statement, 11, &event->place.nation.id);
-    read_value(statement, 12, &event->place.nation.code);
-    read_value(statement, 13, &event->place.nation.name);
-}
-
 } // namespace
 
 bool read_optional_int(sqlite3_stmt* handle, int column, boost::optional<int>* out)
@@ -63,11 +47,27 @@ bool read_optional_qstring(sqlite3_stmt* handle, int column, boost::optional<QSt
     return Kovra::SQLite::get_optional(handle, column, out);
 }
 
+void read_event_columns(const Statement& statement, int first_column, Event* event)
+{
+    read_value(statement, first_column, &event->id);
+    read_value(statement, first_column + 1, &event->ibu_id);
+    read_value(statement, first_column + 2, &event->date);
+    read_value(statement, first_column + 3, &event->name);
+    read_value(statement, first_column + 4, &event->season);
+    read_value(statement, first_column + 5, &event->level.id);
+    read_value(statement, first_column + 6, &event->level.name);
+    read_value(statement, first_column + 7, &event->place.id);
+    read_value(statement, first_column + 8, &event->place.name);
+    read_value(statement, first_column + 9, &event->place.nation.id);
+    read_value(statement, first_column + 10, &event->place.nation.code);
+    read_value(statement, first_column + 11, &event->place.nation.name);
+}
+
 void read_race_row(const Statement& statement, Race* race)
 {
     read_value(statement, 0, &race->id);
     read_value(statement, 1, &race->ibu_id);
-    read_event_columns(statement, &race->event);
+    read_event_columns(statement, 2, &race->event);
     read_race_date_time(statement, 14, &race->date_time);
     read_value(statement, 15, &race->age_class.id);
     read_value(statement, 16, &race->age_class.code);

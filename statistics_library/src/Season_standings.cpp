@@ -1,7 +1,6 @@
 #include "Season_standings.h"
 
 #include <BrenvikLib/Ids.h>
-#include <BrenvikLib/Race_details.h>
 #include <BrenvikLib/Scoring_rules.h>
 
 #include <algorithm>
@@ -13,6 +12,10 @@ namespace
 {
 
 using namespace BrenvikLib;
+
+// Races whose results are read together: enough that one pass of the statements serves many races, few
+// enough that their results stay in the processor's caches while they are added.
+constexpr std::size_t races_per_read = 16;
 
 // A nation's athletes in one individual race, for the nations' overall score.
 struct Nations_cup_entry
@@ -250,17 +253,22 @@ void Accumulator::add_nations_cup(std::vector<Nations_cup_entry>& nations_cup)
 
 } // namespace
 
-void accumulate_season_standings(Kovra::SQLite::Database& database, const Season_key& key,
-                                 const std::vector<Race>& races, std::vector<Season_athlete>* athletes,
-                                 std::vector<Season_nation>* nations)
+void accumulate_season_standings(const Season_key& key, const std::vector<Race>& races,
+                                 const Races_details_reader& read_details,
+                                 std::vector<Season_athlete>* athletes, std::vector<Season_nation>* nations)
 {
     Accumulator accumulator(key, races, athletes, nations);
     Season_races_info info;
-    for (std::size_t i = 0; i < races.size(); ++i)
+    for (std::size_t first = 0; first < races.size(); first += races_per_read)
     {
-        Race_details details;
-        get_race_details_impl(database, races[i].id, &details);
-        accumulator.add_race(i, races[i], details, info);
+        const std::size_t end = std::min(races.size(), first + races_per_read);
+        std::vector<int> race_ids;
+        for (std::size_t i = first; i < end; ++i)
+            race_ids.push_back(races[i].id);
+        std::vector<Race_details> details;
+        read_details(race_ids, &details);
+        for (std::size_t i = first; i < end; ++i)
+            accumulator.add_race(i, races[i], details[i - first], info);
     }
     for (auto& row : *athletes)
         set_athlete_totals(key, info, row);

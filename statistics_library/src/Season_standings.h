@@ -2,13 +2,9 @@
 
 #include <BrenvikLib/Record_types.h>
 #include <BrenvikLib/Season_records.h>
+#include <BrenvikLib/Season_statistics.h>
 
 #include <vector>
-
-namespace Kovra::SQLite
-{
-class Database;
-}
 
 // The accumulation of the season standings of one gender (internal).
 namespace Brenvik
@@ -38,13 +34,13 @@ enum class Race_selection
     team        // competitions 5 and 6
 };
 
-// Fills the rows of athletes and nations of one gender from the races (in date order): their result
-// in every race and their season totals (season points with the rank -1). Rows are appended; a row
-// keeps the position where it was first appended. Throws Kovra::SQLite::Error from the race details,
-// leaving the rows appended so far without totals.
-void accumulate_season_standings(Kovra::SQLite::Database& database, const Season_key& key,
-                                 const std::vector<Race>& races, std::vector<Season_athlete>* athletes,
-                                 std::vector<Season_nation>* nations);
+// Fills the rows of athletes and nations of one gender from the races (in date order) and their results,
+// which `read_details` reads a few races at a time: their result in every race and their season totals
+// (season points with the rank -1). Rows are appended; a row keeps the position where it was first
+// appended. Throws Kovra::SQLite::Error from the reader, leaving the rows appended so far without totals.
+void accumulate_season_standings(const Season_key& key, const std::vector<Race>& races,
+                                 const Races_details_reader& read_details,
+                                 std::vector<Season_athlete>* athletes, std::vector<Season_nation>* nations);
 
 // The season points of one row for score type `score_type_id` with the `strike` lowest results of the
 // races taking part struck (a race the row missed takes part with 0 points): their pairs stop counting

@@ -112,6 +112,16 @@ bool starts_before(const Race& a, const Race& b)
 void get_season_statistics_impl(Kovra::SQLite::Database& database, const Season_statistics_filter& filter,
                                 Season_statistics* statistics)
 {
+    get_season_statistics_impl(
+        database, filter,
+        [&database](const std::vector<int>& race_ids, std::vector<Race_details>* details)
+        { get_races_details_impl(database, race_ids, details); },
+        statistics);
+}
+
+void get_season_statistics_impl(Kovra::SQLite::Database& database, const Season_statistics_filter& filter,
+                                const Races_details_reader& read_details, Season_statistics* statistics)
+{
     Race_filter race_filter;
     get_level_ids(filter.season, filter.level_id, filter.age_class_id, &race_filter.level_ids);
     if (race_filter.level_ids.empty())
@@ -132,11 +142,11 @@ void get_season_statistics_impl(Kovra::SQLite::Database& database, const Season_
     }
 
     const Brenvik::Season_key men{filter.season, filter.level_id, filter.age_class_id, Gender_id::men};
-    Brenvik::accumulate_season_standings(database, men, statistics->men_races, &statistics->men_athletes,
+    Brenvik::accumulate_season_standings(men, statistics->men_races, read_details, &statistics->men_athletes,
                                          &statistics->men_nations);
     rank_gender(filter, statistics->men_athletes, statistics->men_nations);
     const Brenvik::Season_key women{filter.season, filter.level_id, filter.age_class_id, Gender_id::women};
-    Brenvik::accumulate_season_standings(database, women, statistics->women_races,
+    Brenvik::accumulate_season_standings(women, statistics->women_races, read_details,
                                          &statistics->women_athletes, &statistics->women_nations);
     rank_gender(filter, statistics->women_athletes, statistics->women_nations);
 }

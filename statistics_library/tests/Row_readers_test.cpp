@@ -122,6 +122,35 @@ TEST_F(Literal_row, null_race_date_time_reads_as_not_a_date_time)
     EXPECT_EQ(misses, 2);
 }
 
+// The event list reads the event columns from column 0, the race rows from column 2.
+TEST_F(Literal_row, event_columns_from_their_first_column)
+{
+    const char* const event_literals =
+        "12, 'BE12', 2456668, 'Event', 2014, 3, 'World Cup', 13, 'Place', 14, '\xC3\x96ST', 'Austria'";
+    for (const int first_column : {0, 2})
+    {
+        SCOPED_TRACE(first_column);
+        Statement& row =
+            select(std::string(first_column == 0 ? "" : "NULL, 'x', ") + event_literals + ", 99");
+        Event event;
+        event.age_classes.push_back(Age_class());
+        read_event_columns(row, first_column, &event);
+        EXPECT_EQ(event.id, 12);
+        EXPECT_EQ(event.ibu_id, "BE12");
+        EXPECT_TRUE(event.date == boost::gregorian::date(2014, 1, 10));
+        EXPECT_EQ(event.name, "Event");
+        EXPECT_EQ(event.season, 2014);
+        EXPECT_EQ(event.level.id, 3);
+        EXPECT_EQ(event.level.name, "World Cup");
+        EXPECT_EQ(event.place.id, 13);
+        EXPECT_EQ(event.place.name, "Place");
+        EXPECT_EQ(event.place.nation.id, 14);
+        EXPECT_EQ(event.place.nation.code, QString::fromUtf8("\xC3\x96ST"));
+        EXPECT_EQ(event.place.nation.name, "Austria");
+        EXPECT_EQ(event.age_classes.size(), 1u);
+    }
+}
+
 TEST_F(Literal_row, race_id_and_loop_columns_alone)
 {
     Statement& row = select(std::string(race_literals) + ", 7, 4, NULL");

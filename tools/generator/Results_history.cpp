@@ -6,6 +6,7 @@
 
 #include <Brenvik/Schema/Results_schema.h>
 #include <BrenvikLib/Ids.h>
+#include <BrenvikLib/Scoring_rules.h>
 #include <Kovra/SQLite/SQLite.h>
 
 #include <algorithm>
@@ -39,8 +40,9 @@ const char* competition_code(int competition_id)
 
 } // namespace
 
-Results_history::Results_history(Database_writer& writer, const Size_profile& profile, std::uint64_t seed)
-    : writer_(writer), profile_(profile), random_(seed), roster_(profile_, random_),
+Results_history::Results_history(Kovra::SQLite::Database& db, Database_writer& writer,
+                                 const Size_profile& profile, std::uint64_t seed)
+    : db_(db), writer_(writer), profile_(profile), random_(seed), roster_(profile_, random_),
       athletes_(writer, random_, profile.last_season), simulator_(roster_, random_)
 {
 }
@@ -67,12 +69,9 @@ void Results_history::write_season(int season)
         athletes_.write(*athlete, season);
         ++athlete_count_;
     }
-    Season_records records(season);
-    records_ = &records;
     for (const auto& event : plan_season(season, profile_, random_))
         write_event(event);
-    records.write(&writer_);
-    records_ = nullptr;
+    write_season_records(db_, season, &writer_);
 }
 
 void Results_history::write_event(const Event_plan& event)
@@ -107,7 +106,6 @@ void Results_history::write_event(const Event_plan& event)
             continue;
         const int race_id = writer_.add_race(race, event_id, race_ibu_id(event, race, ++number));
         writer_.add_entries(race_id, entries);
-        records_->add_race(event.level_id, race, entries);
     }
 }
 
@@ -306,8 +304,14 @@ void Results_history::add_points_hints(const Event_plan& event, const Race_plan&
     if (event.level_id != Level_id::world_cup || !random_.chance(0.05))
         return;
     for (auto& entry : *entries)
-        if (entry.rank && *entry.rank <= Status_rank::last_place && cup_points(event.season, *entry.rank) > 0)
-            entry.points_hint = cup_points(event.season, *entry.rank) / 2;
+    {
+        if (!entry.rank || *entry.rank > Status_rank::last_place)
+            continue;
+        const int full = points(event.season, event.level_id, race.age_class_id, Score_type_id::total_score,
+                                race.competition_id, *entry.rank, 0);
+        if (full > 0)
+            entry.points_hint = full / 2;
+    }
 }
 
 Generation_summary fill_database(Kovra::SQLite::Database& db, Database_size size, std::uint64_t seed)
@@ -316,7 +320,7 @@ Generation_summary fill_database(Kovra::SQLite::Database& db, Database_size size
     Kovra::SQLite::Transaction transaction(db);
     Database_writer writer(db);
     const Size_profile profile = size == Database_size::full ? full_profile() : demo_profile();
-    Results_history history(writer, profile, seed);
+    Results_history history(db, writer, profile, seed);
     history.write_nations_and_places();
     for (int season = profile.first_season; season <= profile.last_season; ++season)
         history.write_season(season);

@@ -23,7 +23,9 @@ namespace Generator
 class Results_history
 {
 public:
-    Results_history(Database_writer& writer, const Size_profile& profile, std::uint64_t seed);
+    // `writer` writes to `db`, from which the season records are then computed.
+    Results_history(Kovra::SQLite::Database& db, Database_writer& writer, const Size_profile& profile,
+                    std::uint64_t seed);
 
     void write_nations_and_places();
     void write_season(int season);
@@ -45,6 +47,7 @@ private:
     void add_points_hints(const Event_plan& event, const Race_plan& race, std::vector<Entry>* entries);
     int world_cup_quota(int nation) const;
 
+    Kovra::SQLite::Database& db_;
     Database_writer& writer_;
     Size_profile profile_;
     Random random_;
@@ -53,7 +56,6 @@ private:
     Race_simulator simulator_;
     std::map<std::string, int> place_ids_;
     std::map<std::pair<int, int>, int> team_ids_;
-    Season_records* records_ = nullptr;
     int athlete_count_ = 0;
 };
 

@@ -1,14 +1,20 @@
 #include "Generator.h"
 
 #include <Brenvik/Testing/Temporary_folder.h>
+#include <BrenvikLib/Ids.h>
+#include <BrenvikLib/Race_queries.h>
+#include <BrenvikLib/Season_statistics.h>
 #include <Kovra/Filesystem.h>
 #include <Kovra/SQLite/SQLite.h>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -17,6 +23,7 @@ namespace
 namespace fs = boost::filesystem;
 namespace sql = Kovra::SQLite;
 using namespace Brenvik::Generator;
+using namespace BrenvikLib;
 using Brenvik::Testing::Temporary_folder;
 
 std::string text(sql::Database& db, const std::string& query)
@@ -221,6 +228,91 @@ TEST_F(Generated_database, holds_every_kind_of_data)
     };
     for (const auto& kind : kinds)
         EXPECT_GT(number(db(), kind.second), 0) << kind.first;
+}
+
+// A season record as the athlete card reads it: athlete, season, level, age class, score type; and
+// rank, points, races.
+using Record_key = std::tuple<int, int, int, int, int>;
+using Record_figures = std::tuple<int, int, int>;
+
+std::string describe(const Record_figures& figures)
+{
+    return "rank " + std::to_string(std::get<0>(figures)) + ", points " +
+           std::to_string(std::get<1>(figures)) + ", races " + std::to_string(std::get<2>(figures));
+}
+
+// The records that the standings of every season and cup give: one per athlete and score type with
+// points, with the athlete's season rank and points, and the races in which it has points for the score
+// type (a result without points, 0, included).
+std::map<Record_key, Record_figures> standings_records(sql::Database& db)
+{
+    std::map<Record_key, Record_figures> records;
+    sql::Statement seasons(db, "SELECT DISTINCT season FROM Event");
+    sql::Step step(seasons);
+    while (step())
+    {
+        int season = 0;
+        sql::get_value(seasons.handle, 0, &season);
+        for (const auto& [level_id, age_class_id] : {std::pair(Level_id::world_cup, Age_class_id::senior),
+                                                     std::pair(Level_id::european_cup, Age_class_id::senior),
+                                                     std::pair(Level_id::european_cup, Age_class_id::junior)})
+        {
+            Season_statistics standings;
+            get_season_statistics_impl(db, {season, level_id, age_class_id}, &standings);
+            for (const auto* athletes : {&standings.men_athletes, &standings.women_athletes})
+                for (const Season_athlete& athlete : *athletes)
+                    for (int score_type_id = Score_type_id::total_score;
+                         score_type_id <= Score_type_id::mass_start; ++score_type_id)
+                    {
+                        const auto total = athlete.total.points(score_type_id);
+                        if (!total || total->first <= 0)
+                            continue;
+                        int races = 0;
+                        for (const Season_race& race : athlete.races)
+                            races += race.points(score_type_id) ? 1 : 0;
+                        records[{athlete.person.id, season, level_id, age_class_id, score_type_id}] = {
+                            total->second, total->first, races};
+                    }
+        }
+    }
+    return records;
+}
+
+// What the athlete card shows of every athlete's seasons is what the season overview shows of the same
+// athlete in the same standing.
+TEST_F(Generated_database, season_records_are_the_figures_of_the_standings)
+{
+    const std::map<Record_key, Record_figures> expected = standings_records(db());
+    std::map<Record_key, Record_figures> card;
+    sql::Statement athletes(db(), "SELECT id FROM Athlete");
+    sql::Step step(athletes);
+    while (step())
+    {
+        int athlete_id = 0;
+        sql::get_value(athletes.handle, 0, &athlete_id);
+        std::vector<Record> records;
+        get_athlete_records_impl(db(), athlete_id, &records);
+        for (const Record& r : records)
+            EXPECT_TRUE(
+                card.emplace(Record_key{athlete_id, r.season, r.level_id, r.age_class_id, r.score_type_id},
+                             Record_figures{r.rank, r.points, r.races})
+                    .second)
+                << "athlete " << athlete_id << " has two records of one season and score type";
+    }
+
+    EXPECT_GT(card.size(), 1000u);
+    EXPECT_EQ(card.size(), expected.size());
+    int shown = 0;
+    for (const auto& [key, figures] : expected)
+    {
+        const auto found = card.find(key);
+        const bool equal = found != card.end() && found->second == figures;
+        if (!equal && ++shown <= 10)
+            ADD_FAILURE() << "athlete " << std::get<0>(key) << ", season " << std::get<1>(key) << ", level "
+                          << std::get<2>(key) << ", age class " << std::get<3>(key) << ", score type "
+                          << std::get<4>(key) << ": the standings give " << describe(figures) << ", the card "
+                          << (found == card.end() ? "nothing" : describe(found->second));
+    }
 }
 
 TEST(Generate_database, makes_the_same_file_for_the_same_seed_and_replaces_a_file_only_when_forced)

@@ -2,6 +2,7 @@
 
 #include <BrenvikLib/Busy_timeout.h>
 #include <BrenvikLib/Qt_values.h>
+#include <BrenvikLib/Row_readers.h>
 #include <Kovra/SQLite/SQLite.h>
 
 namespace SQL = Kovra::SQLite;
@@ -49,23 +50,6 @@ void read_athlete_row(const SQL::Statement& statement, Person* person)
     read_value(statement, 8, &person->nation.name);
     read_value(statement, 9, &person->birthdate);
     read_value(statement, 10, &person->short_story);
-}
-
-// Columns 0 to 11 of the event list.
-void read_event_row(const SQL::Statement& statement, Event* event)
-{
-    read_value(statement, 0, &event->id);
-    read_value(statement, 1, &event->ibu_id);
-    read_value(statement, 2, &event->date);
-    read_value(statement, 3, &event->name);
-    read_value(statement, 4, &event->season);
-    read_value(statement, 5, &event->level.id);
-    read_value(statement, 6, &event->level.name);
-    read_value(statement, 7, &event->place.id);
-    read_value(statement, 8, &event->place.name);
-    read_value(statement, 9, &event->place.nation.id);
-    read_value(statement, 10, &event->place.nation.code);
-    read_value(statement, 11, &event->place.nation.name);
 }
 
 // Runs the text and appends one record per row, read by read_row into one reused record.
@@ -199,7 +183,7 @@ void Data_source::get_events(std::vector<Event>* events)
     int previous_id = -1;
     while (step())
     {
-        read_event_row(statement, &event);
+        read_event_columns(statement, 0, &event);
         read_value(statement, 12, &age_class_id);
         read_value(statement, 13, &age_class_code);
         read_value(statement, 14, &age_class_name);

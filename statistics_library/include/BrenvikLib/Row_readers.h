@@ -38,6 +38,11 @@ read_optional_duration(sqlite3_stmt* handle, int column,
 // Row readers of a stepped statement. Every field they cover is overwritten, so one record may be
 // reused for all rows. A failing reader throws Kovra::SQLite::Error of the statement's database.
 
+// The 12 event columns from `first_column` on: Event.id, ibu_id, date, name, season, Level.id, Level.name,
+// Place.id, Place.name and the place's Nation.id, code and name. event.age_classes is left as it is.
+BRENVIKLIB_API void read_event_columns(const Kovra::SQLite::Statement& statement, int first_column,
+                                       Event* event);
+
 // The 25 race columns (see race_columns_sql), from column 0. event.age_classes is left as it is.
 // A NULL Race.date_time gives not-a-date-time; a NULL Event.date reads as the stored day number 0.
 BRENVIKLIB_API void read_race_row(const Kovra::SQLite::Statement& statement, Race* race);
