@@ -37,6 +37,8 @@ struct Query_pair
     double target_ms; // the library call's time limit
     Query_run library;
     Query_run sqlite_alone;
+    // How much slower than SQLite alone the library may be: what it adds to reading the rows.
+    double max_ratio = 1.3;
 };
 
 double median(std::vector<double> samples)
@@ -201,7 +203,9 @@ Query_pair season_pair(Kovra::SQLite::Database& db, Sqlite_alone& alone,
                 alone.run(races_sql);
                 for (const auto& sql : details_sql)
                     alone.run(sql);
-            }};
+            },
+            // The standings add up and rank every athlete's and nation's season over what they read.
+            2.0};
 }
 
 // The standings as they read the results before, one race at a time, against several races in one pass:
@@ -285,9 +289,9 @@ void print_ratios(const std::vector<Query_pair>& pairs,
         const double library = found->second.first;
         const double alone = found->second.second;
         const double ratio = alone > 0 ? library / alone : 0.0;
-        const bool met = ratio <= 1.3 && library < pair.target_ms;
+        const bool met = ratio <= pair.max_ratio && library < pair.target_ms;
         std::printf("%-22s %12.3f %12.3f %8.2f %10.0f  %s\n", pair.name.c_str(), library, alone, ratio,
-                    pair.target_ms, met ? "ok" : "MISSED (needs ratio <= 1.30 and the target)");
+                    pair.target_ms, met ? "ok" : "MISSED (needs the ratio and the target)");
     }
 }
 
