@@ -4,10 +4,8 @@
 #include "Application/Service_provider.h"
 #include "View/Base/Table_export.h"
 #include "View/Base/Toolbar_actions.h"
-#include "View/Form/Slot_guard.h"
+#include "View/Form/Page_navigation.h"
 #include "View/Race_tables/RacesViewHelper.h"
-#include "View/Tooltips/Action_tooltips.h"
-#include "view/form/Page_host.h"
 
 #include <BrenvikLib/Race_queries.h>
 
@@ -73,18 +71,23 @@ void Form_races::build()
 
 void Form_races::set_up_actions()
 {
-    action_select_athlete = create_select_athlete_action(this);
-    action_select_nation = create_select_nation_action(this);
-    action_select_event = create_select_event_action(this);
-    action_athlete_details = create_athlete_details_action(this);
-    action_race_details = create_race_details_action(this);
-    action_export_to_xls = create_export_to_xls_action(this);
+    using Action = Navigation_action;
+    navigation = new Page_navigation(this, main_form,
+                                     {Action::select_athlete, Action::select_nation, Action::select_event,
+                                      Action::athlete_details, Action::race_details, Action::export_to_xls},
+                                     [this] { export_to_excel(ui.table_races, this); });
+    action_select_athlete = navigation->action(Action::select_athlete);
+    action_select_nation = navigation->action(Action::select_nation);
+    action_select_event = navigation->action(Action::select_event);
+    action_athlete_details = navigation->action(Action::athlete_details);
+    action_race_details = navigation->action(Action::race_details);
+    action_export_to_xls = navigation->action(Action::export_to_xls);
     ui.setupUi(this);
     create_toolbar(ui.widget_toolbar,
-                   {main_form->action_back, main_form->action_forward, create_separator_action(this),
-                    action_select_athlete, action_select_nation, action_select_event,
-                    create_separator_action(this), action_athlete_details, action_race_details,
-                    create_separator_action(this), action_export_to_xls});
+                   navigation->host_actions()
+                       << create_separator_action(this) << action_select_athlete << action_select_nation
+                       << action_select_event << create_separator_action(this) << action_athlete_details
+                       << action_race_details << create_separator_action(this) << action_export_to_xls);
 }
 
 void Form_races::run_query()
@@ -133,85 +136,48 @@ void Form_races::reject() {}
 
 void Form_races::update_ui()
 {
-    const boost::optional<const Race*> race = get_selected_race();
-    const boost::optional<Nation> page_nation = athlete ? athlete->nation : nation;
-    boost::optional<Event> target_event = event;
-    if (!target_event && race)
-        target_event = (*race)->event;
-
-    action_select_athlete->setEnabled(athlete.is_initialized());
-    action_select_athlete->setToolTip(select_athlete_tooltip(athlete));
-    action_select_nation->setEnabled(page_nation.is_initialized());
-    action_select_nation->setToolTip(select_nation_tooltip(page_nation));
-    action_select_event->setEnabled(target_event.is_initialized());
-    action_select_event->setToolTip(select_event_tooltip(target_event));
-    action_athlete_details->setEnabled(athlete.is_initialized());
-    action_athlete_details->setToolTip(athlete_details_tooltip(athlete));
-    action_race_details->setEnabled(race.is_initialized());
-    action_race_details->setToolTip(race_details_tooltip());
-    action_export_to_xls->setEnabled(!races.empty());
+    Navigation_targets targets;
+    targets.athlete = athlete;
+    targets.nation = athlete ? athlete->nation : nation;
+    targets.event = event;
+    if (const boost::optional<const Race*> race = get_selected_race())
+    {
+        targets.race = **race;
+        if (!event)
+            targets.event = (*race)->event;
+    }
+    targets.exportable = !races.empty();
+    navigation->set_targets(targets);
 }
 
 void Form_races::on_action_select_athlete_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   if (athlete)
-                       main_form->open_athlete_races(athlete);
-               });
+    navigation->open_athlete_races();
 }
 
 void Form_races::on_action_select_nation_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   if (athlete)
-                       main_form->open_nation_races(athlete->nation);
-                   else if (nation)
-                       main_form->open_nation_races(nation);
-               });
+    navigation->open_nation_races();
 }
 
 void Form_races::on_action_select_event_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   if (event)
-                   {
-                       main_form->open_event_races(event);
-                       return;
-                   }
-                   if (const boost::optional<const Race*> race = get_selected_race())
-                       main_form->open_event_races((*race)->event);
-               });
+    navigation->open_event_races();
 }
 
 void Form_races::on_action_athlete_details_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   if (athlete)
-                       main_form->show_athlete_details(*athlete);
-               });
+    navigation->show_athlete_details();
 }
 
 void Form_races::on_action_race_details_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   if (const boost::optional<const Race*> race = get_selected_race())
-                       main_form->open_race_details(**race);
-               });
+    navigation->open_race_details();
 }
 
 void Form_races::on_action_export_to_xls_triggered()
 {
-    guard_slot(this, [&] { export_to_excel(ui.table_races, this); });
+    navigation->export_table();
 }
 
 void Form_races::row_activated()

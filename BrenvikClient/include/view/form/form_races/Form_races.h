@@ -21,6 +21,7 @@
 #include <vector>
 
 class Page_host;
+class Page_navigation;
 class QAction;
 class RacesViewHelper;
 struct Service_provider;
@@ -53,7 +54,8 @@ public:
 private slots:
     // Escape never closes a page.
     void reject() override;
-    // Enables each action when its target exists and sets its tooltip from the target.
+    // Hands the page's targets to the navigation: the page's athlete, the nation of the page or of
+    // its athlete, the page's event or else the selected race's, the selected race.
     void update_ui();
     void on_action_select_athlete_triggered();
     void on_action_select_nation_triggered();
@@ -89,6 +91,7 @@ public:
     std::vector<Race> races;
     Races_statistics statistics;
     RacesViewHelper* races_view = nullptr;
+    Page_navigation* navigation = nullptr; // the actions above; a child of the page
 
 private:
     // Everything after the members are set: actions, layout, query, header, board and table.
