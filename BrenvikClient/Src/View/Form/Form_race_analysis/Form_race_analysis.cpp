@@ -3,6 +3,7 @@
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
 #include "View/Base/Toolbar_actions.h"
+#include "View/Form/Page_navigation.h"
 #include "View/Form/Slot_guard.h"
 #include "View/Race_tables/RaceAnalysisViewHelper.h"
 #include "view/form/Page_host.h"
@@ -30,11 +31,10 @@ Form_race_analysis::Form_race_analysis(QWidget* parent, Page_host* main_form, Se
     action_chart = create_chart_action(this);
     ui.setupUi(this);
 
-    QList<QAction*> toolbar{main_form->action_back,        main_form->action_forward,
-                            create_separator_action(this), action_select_athlete,
-                            action_select_nation,          action_select_event,
-                            action_select_athlete_compare, create_separator_action(this),
-                            action_athlete_details,        create_separator_action(this)};
+    QList<QAction*> toolbar = navigation->host_actions();
+    toolbar << create_separator_action(this) << action_select_athlete << action_select_nation
+            << action_select_event << action_select_athlete_compare << create_separator_action(this)
+            << action_athlete_details << create_separator_action(this);
     loop_group = new QActionGroup(this);
     loop_group->setExclusive(true);
     const int loops = static_cast<int>(this->details.shooting_position_ids.size());

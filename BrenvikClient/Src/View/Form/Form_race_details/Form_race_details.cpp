@@ -3,6 +3,7 @@
 #include "Application/Data_source.h"
 #include "Application/Service_provider.h"
 #include "View/Base/Toolbar_actions.h"
+#include "View/Form/Page_navigation.h"
 #include "View/Form/Slot_guard.h"
 #include "View/Race_tables/RaceDetailsViewHelper.h"
 #include "view/form/Page_host.h"
@@ -16,11 +17,12 @@ Form_race_details::Form_race_details(QWidget* parent, Page_host* main_form, Serv
     get_race_details_impl(context->data_source->database, race.id, &details);
     action_race_analysis = create_race_analysis_action(this);
     ui.setupUi(this);
-    create_toolbar(ui.widget_toolbar,
-                   {main_form->action_back, main_form->action_forward, create_separator_action(this),
-                    action_select_athlete, action_select_nation, action_select_event,
-                    action_select_athlete_compare, create_separator_action(this), action_athlete_details,
-                    action_race_analysis, create_separator_action(this), action_export_to_xls});
+    create_toolbar(ui.widget_toolbar, navigation->host_actions()
+                                          << create_separator_action(this) << action_select_athlete
+                                          << action_select_nation << action_select_event
+                                          << action_select_athlete_compare << create_separator_action(this)
+                                          << action_athlete_details << action_race_analysis
+                                          << create_separator_action(this) << action_export_to_xls);
     fill_race_header(ui);
     table_manager = new RaceDetailsViewHelper(this, context, this->race, &details, ui.table_race_details);
     connect(table_manager, &RaceDetailsViewHelper::selection_changed, this, &Form_race_details::update_ui);

@@ -4,14 +4,11 @@
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "View/Base/Table_export.h"
-#include "View/Base/Toolbar_actions.h"
 #include "View/Base/Value_formatters.h"
-#include "View/Form/Slot_guard.h"
-#include "View/Tooltips/Action_tooltips.h"
+#include "View/Form/Page_navigation.h"
 #include "View/Tooltips/Race_tooltips.h"
 #include "View/Tooltips/Row_tooltips.h"
 #include "View/Tooltips/Tooltip_layout.h"
-#include "view/form/Page_host.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,14 +16,20 @@
 
 Race_results_page::Race_results_page(QWidget* parent, Page_host* main_form, Service_provider* context,
                                      const Race& race, const Race_details& details)
-    : QDialog(parent), action_select_athlete(create_select_athlete_action(this)),
-      action_select_nation(create_select_nation_action(this)),
-      action_select_event(create_select_event_action(this)),
-      action_select_athlete_compare(create_select_athlete_compare_action(this)),
-      action_athlete_details(create_athlete_details_action(this)),
-      action_export_to_xls(create_export_to_xls_action(this)), main_form(main_form), context(context),
-      race(race), details(details)
+    : QDialog(parent), main_form(main_form), context(context), race(race), details(details)
 {
+    using Action = Navigation_action;
+    navigation =
+        new Page_navigation(this, main_form,
+                            {Action::select_athlete, Action::select_nation, Action::select_event,
+                             Action::select_athlete_compare, Action::athlete_details, Action::export_to_xls},
+                            [this] { export_to_excel(results_view(), this); });
+    action_select_athlete = navigation->action(Action::select_athlete);
+    action_select_nation = navigation->action(Action::select_nation);
+    action_select_event = navigation->action(Action::select_event);
+    action_select_athlete_compare = navigation->action(Action::select_athlete_compare);
+    action_athlete_details = navigation->action(Action::athlete_details);
+    action_export_to_xls = navigation->action(Action::export_to_xls);
 }
 
 Race_results_page::~Race_results_page() = default;
@@ -82,94 +85,43 @@ void Race_results_page::reject() {}
 
 void Race_results_page::update_ui()
 {
-    guard_slot(this,
-               [&]
-               {
-                   boost::optional<Person> athlete;
-                   boost::optional<Nation> nation;
-                   boost::optional<Event> event;
-                   std::vector<Person> athletes;
-                   get_selected_athlete(athlete);
-                   get_selected_nation(nation);
-                   get_selected_event(event);
-                   get_athletes_to_compare(athletes);
-
-                   action_select_athlete->setEnabled(athlete.has_value());
-                   action_select_athlete->setToolTip(select_athlete_tooltip(athlete));
-                   action_select_nation->setEnabled(nation.has_value());
-                   action_select_nation->setToolTip(select_nation_tooltip(nation));
-                   action_select_event->setEnabled(event.has_value());
-                   action_select_event->setToolTip(select_event_tooltip(event));
-                   action_athlete_details->setEnabled(athlete.has_value());
-                   action_athlete_details->setToolTip(athlete_details_tooltip(athlete));
-                   action_select_athlete_compare->setEnabled(!athletes.empty());
-                   action_select_athlete_compare->setToolTip(select_athlete_compare_tooltip(athletes));
-                   action_export_to_xls->setEnabled(!details.athletes.empty() || !details.teams.empty());
-               });
+    Navigation_targets targets;
+    get_selected_athlete(targets.athlete);
+    get_selected_nation(targets.nation);
+    get_selected_event(targets.event);
+    get_athletes_to_compare(targets.athletes_to_compare);
+    targets.exportable = !details.athletes.empty() || !details.teams.empty();
+    navigation->set_targets(targets);
 }
 
 void Race_results_page::on_action_select_athlete_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   boost::optional<Person> athlete;
-                   get_selected_athlete(athlete);
-                   if (athlete)
-                       main_form->open_athlete_races(athlete);
-               });
+    navigation->open_athlete_races();
 }
 
 void Race_results_page::on_action_select_nation_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   boost::optional<Nation> nation;
-                   get_selected_nation(nation);
-                   if (nation)
-                       main_form->open_nation_races(nation);
-               });
+    navigation->open_nation_races();
 }
 
 void Race_results_page::on_action_select_event_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   boost::optional<Event> event;
-                   get_selected_event(event);
-                   main_form->open_event_races(event);
-               });
+    navigation->open_event_races();
 }
 
 void Race_results_page::on_action_select_athlete_compare_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   std::vector<Person> athletes;
-                   get_athletes_to_compare(athletes);
-                   if (!athletes.empty())
-                       main_form->open_compare_athletes(athletes);
-               });
+    navigation->open_compare_athletes();
 }
 
 void Race_results_page::on_action_athlete_details_triggered()
 {
-    guard_slot(this,
-               [&]
-               {
-                   boost::optional<Person> athlete;
-                   get_selected_athlete(athlete);
-                   if (athlete)
-                       main_form->show_athlete_details(*athlete);
-               });
+    navigation->show_athlete_details();
 }
 
 void Race_results_page::on_action_export_to_xls_triggered()
 {
-    guard_slot(this, [&] { export_to_excel(results_view(), this); });
+    navigation->export_table();
 }
 
 void Race_results_page::fill_race_header(QLabel* date, QLabel* event, QLabel* distance, QLabel* age_class,

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Page_host;
+class Page_navigation;
 class QAction;
 class QLabel;
 class QTableView;
@@ -40,8 +41,9 @@ public:
 public slots:
     // Escape never hides or closes a page.
     void reject() override;
-    // Enables each navigation action exactly when its target exists and gives it the target's
-    // tooltip; Export is enabled when the race has result rows.
+    // Hands the targets of the selected rows to the navigation: the one selected athlete, the
+    // nation they share, the race's event, the athletes to compare; exportable when the race has
+    // result rows.
     void update_ui();
 
     void on_action_select_athlete_triggered();
@@ -52,8 +54,8 @@ public slots:
     void on_action_export_to_xls_triggered();
 
 protected:
-    // Makes the shared actions, children of the page, before the page's layout is set up; keeps
-    // copies of the race and of the details given (none: the page fills them itself).
+    // Makes the navigation with its actions, children of the page, before the page's layout is set
+    // up; keeps copies of the race and of the details given (none: the page fills them itself).
     Race_results_page(QWidget* parent, Page_host* main_form, Service_provider* context, const Race& race,
                       const Race_details& details = Race_details());
 
@@ -93,6 +95,7 @@ public:
     QAction* action_select_athlete_compare;
     QAction* action_athlete_details;
     QAction* action_export_to_xls;
+    Page_navigation* navigation; // the actions above; a child of the page
     Page_host* main_form;
     Service_provider* context;
     Race race;
