@@ -9,12 +9,11 @@
 #include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_overview/Overview_proxy.h"
+#include "View/Form/Page_navigation.h"
 #include "View/Form/ViewColumnLockHelper.h"
 #include "View/Form/ViewIncrementalSearchHelper.h"
 #include "View/Form/ViewRowHighlightHelper.h"
 #include "View/Form/View_selection_keeper.h"
-#include "View/Tooltips/Action_tooltips.h"
-#include "view/form/Page_host.h"
 
 #include <BrenvikLib/Season_statistics.h>
 
@@ -52,13 +51,19 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
     context->data_source->get_score_types(&score_types);
     get_season_statistics_impl(context->data_source->database, filter, &statistics);
 
-    action_select_athlete = create_select_athlete_action(this);
-    action_select_nation = create_select_nation_action(this);
-    action_select_event = create_select_event_action(this);
-    action_select_athlete_compare = create_select_athlete_compare_action(this);
-    action_athlete_details = create_athlete_details_action(this);
-    action_race_details = create_race_details_action(this);
-    action_export_to_xls = create_export_to_xls_action(this);
+    using Action = Navigation_action;
+    navigation = new Page_navigation(this, main_form,
+                                     {Action::select_athlete, Action::select_nation, Action::select_event,
+                                      Action::select_athlete_compare, Action::athlete_details,
+                                      Action::race_details, Action::export_to_xls},
+                                     [this] { export_to_excel(current_page().view, this); });
+    action_select_athlete = navigation->action(Action::select_athlete);
+    action_select_nation = navigation->action(Action::select_nation);
+    action_select_event = navigation->action(Action::select_event);
+    action_select_athlete_compare = navigation->action(Action::select_athlete_compare);
+    action_athlete_details = navigation->action(Action::athlete_details);
+    action_race_details = navigation->action(Action::race_details);
+    action_export_to_xls = navigation->action(Action::export_to_xls);
     ui.setupUi(this);
 
     gender_group = new QActionGroup(this);
@@ -117,29 +122,14 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
             { fill_nations_table(races, page.nations, &page.model, &page.proxy, &page.view); };
     }
 
-    QAction* toolbar[] = {main_form->action_back,
-                          main_form->action_forward,
-                          create_separator_action(this),
-                          action_select_athlete,
-                          action_select_nation,
-                          action_select_event,
-                          action_select_athlete_compare,
-                          create_separator_action(this),
-                          action_athlete_details,
-                          action_race_details,
-                          create_separator_action(this),
-                          ui.action_men,
-                          ui.action_women,
-                          create_separator_action(this),
-                          ui.action_athletes,
-                          ui.action_nations,
-                          create_separator_action(this),
-                          action_export_to_xls};
-    QList<QAction*> actions;
-    for (QAction* action : toolbar)
-        if (action)
-            actions.append(action);
-    create_toolbar(ui.widget_toolbar, actions);
+    create_toolbar(ui.widget_toolbar,
+                   navigation->host_actions()
+                       << create_separator_action(this) << action_select_athlete << action_select_nation
+                       << action_select_event << action_select_athlete_compare
+                       << create_separator_action(this) << action_athlete_details << action_race_details
+                       << create_separator_action(this) << ui.action_men << ui.action_women
+                       << create_separator_action(this) << ui.action_athletes << ui.action_nations
+                       << create_separator_action(this) << action_export_to_xls);
 
     ui.label_season->setText(format_season(filter.season));
     ui.label_age_class->setText(
@@ -321,50 +311,35 @@ void Form_overview::update_page()
 
 void Form_overview::update_ui()
 {
-    const boost::optional<Person> athlete = get_selected_athlete();
-    const boost::optional<Nation> nation = get_selected_nation();
-    const boost::optional<Event> event = get_selected_event();
-    const boost::optional<Race> race = get_selected_race();
-    const std::vector<Person> athletes = get_selected_athletes();
-    action_select_athlete->setEnabled(athlete.is_initialized());
-    action_select_athlete->setToolTip(select_athlete_tooltip(athlete));
-    action_select_nation->setEnabled(nation.is_initialized());
-    action_select_nation->setToolTip(select_nation_tooltip(nation));
-    action_select_event->setEnabled(event.is_initialized());
-    action_select_event->setToolTip(select_event_tooltip(event));
-    action_athlete_details->setEnabled(athlete.is_initialized());
-    action_athlete_details->setToolTip(athlete_details_tooltip(athlete));
-    action_race_details->setEnabled(race.is_initialized());
-    action_race_details->setToolTip(race_details_tooltip());
-    action_select_athlete_compare->setEnabled(!athletes.empty());
-    action_select_athlete_compare->setToolTip(select_athlete_compare_tooltip(athletes));
+    Navigation_targets targets;
+    targets.athlete = get_selected_athlete();
+    targets.nation = get_selected_nation();
+    targets.event = get_selected_event();
+    targets.race = get_selected_race();
+    targets.athletes_to_compare = get_selected_athletes();
     const Overview_page& page = current_page();
-    action_export_to_xls->setEnabled(page.proxy && page.proxy->rowCount() > 0);
+    targets.exportable = page.proxy && page.proxy->rowCount() > 0;
+    navigation->set_targets(targets);
 }
 
 void Form_overview::on_action_select_athlete_triggered()
 {
-    if (const auto athlete = get_selected_athlete())
-        main_form->open_athlete_races(athlete);
+    navigation->open_athlete_races();
 }
 
 void Form_overview::on_action_select_nation_triggered()
 {
-    if (const auto nation = get_selected_nation())
-        main_form->open_nation_races(nation);
+    navigation->open_nation_races();
 }
 
 void Form_overview::on_action_select_event_triggered()
 {
-    if (const auto event = get_selected_event())
-        main_form->open_event_races(event);
+    navigation->open_event_races();
 }
 
 void Form_overview::on_action_select_athlete_compare_triggered()
 {
-    const std::vector<Person> athletes = get_selected_athletes();
-    if (!athletes.empty())
-        main_form->open_compare_athletes(athletes);
+    navigation->open_compare_athletes();
 }
 
 void Form_overview::on_table_activated()
@@ -385,19 +360,17 @@ void Form_overview::on_table_activated()
 
 void Form_overview::on_action_athlete_details_triggered()
 {
-    if (const auto athlete = get_selected_athlete())
-        main_form->show_athlete_details(*athlete);
+    navigation->show_athlete_details();
 }
 
 void Form_overview::on_action_race_details_triggered()
 {
-    if (const auto race = get_selected_race())
-        main_form->open_race_details(*race);
+    navigation->open_race_details();
 }
 
 void Form_overview::on_action_export_to_xls_triggered()
 {
-    export_to_excel(current_page().view, this);
+    navigation->export_table();
 }
 
 void Form_overview::on_section_number_clicked()

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Page_host;
+class Page_navigation;
 class QActionGroup;
 class QStandardItemModel;
 class QTableView;
@@ -104,6 +105,7 @@ public:
     QAction* action_athlete_details;
     QAction* action_race_details;
     QAction* action_export_to_xls;
+    Page_navigation* navigation = nullptr; // the actions above; a child of the page
     Ui::Form_overview ui;
     Page_host* main_form;
     Service_provider* context;
