@@ -9,11 +9,9 @@
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_compare_athletes/Compare_delegate.h"
 #include "View/Form/Form_compare_athletes/Compare_export.h"
-#include "View/Form/Slot_guard.h"
+#include "View/Form/Page_navigation.h"
 #include "View/Form/ViewColumnLockHelper.h"
 #include "View/Form/ViewNumberColumnHelper.h"
-#include "View/Tooltips/Action_tooltips.h"
-#include "view/form/Page_host.h"
 
 #include <BrenvikLib/Race_queries.h>
 
@@ -40,12 +38,17 @@ Form_compare_athletes::Form_compare_athletes(
                      [](const Race& left, const Race& right) { return left.date_time < right.date_time; });
     cells = compute_compare_cells(context->data_source->database, races, this->athletes);
 
-    action_select_athlete = create_select_athlete_action(this);
-    action_select_nation = create_select_nation_action(this);
-    action_select_event = create_select_event_action(this);
-    action_athlete_details = create_athlete_details_action(this);
-    action_race_details = create_race_details_action(this);
-    action_export_to_xls = create_export_to_xls_action(this);
+    using Action = Navigation_action;
+    navigation = new Page_navigation(this, main_form,
+                                     {Action::select_athlete, Action::select_nation, Action::select_event,
+                                      Action::athlete_details, Action::race_details, Action::export_to_xls},
+                                     [this] { export_compare_to_excel(this); });
+    action_select_athlete = navigation->action(Action::select_athlete);
+    action_select_nation = navigation->action(Action::select_nation);
+    action_select_event = navigation->action(Action::select_event);
+    action_athlete_details = navigation->action(Action::athlete_details);
+    action_race_details = navigation->action(Action::race_details);
+    action_export_to_xls = navigation->action(Action::export_to_xls);
     ui.setupUi(this);
     // The designer's minimum width exceeds its maximum; one width serves both.
     ui.widget_labels->setFixedWidth(400);
@@ -85,9 +88,7 @@ Form_compare_athletes::~Form_compare_athletes() = default;
 
 void Form_compare_athletes::build_toolbar()
 {
-    QList<QAction*> actions;
-    if (main_form)
-        actions << main_form->action_back << main_form->action_forward;
+    QList<QAction*> actions = navigation->host_actions();
     actions << create_separator_action(this) << action_select_athlete << action_select_nation
             << action_select_event << create_separator_action(this) << action_athlete_details
             << action_race_details << create_separator_action(this) << action_export_to_xls;
@@ -225,70 +226,43 @@ void Form_compare_athletes::get_current_event(boost::optional<Event>& event) con
 
 void Form_compare_athletes::update_ui()
 {
-    boost::optional<Person> person;
-    boost::optional<Nation> nation;
-    boost::optional<Event> event;
-    boost::optional<Race> race;
-    get_current_athlete(person);
-    get_current_nation(nation);
-    get_current_event(event);
-    get_current_race(race);
-    action_select_athlete->setEnabled(person.has_value());
-    action_select_athlete->setToolTip(select_athlete_tooltip(person));
-    action_select_nation->setEnabled(nation.has_value());
-    action_select_nation->setToolTip(select_nation_tooltip(nation));
-    action_select_event->setEnabled(event.has_value());
-    action_select_event->setToolTip(select_event_tooltip(event));
-    action_athlete_details->setEnabled(person.has_value());
-    action_athlete_details->setToolTip(athlete_details_tooltip(person));
-    action_race_details->setEnabled(race.has_value());
-    action_race_details->setToolTip(race_details_tooltip());
-    action_export_to_xls->setEnabled(proxy && proxy->rowCount() > 0);
+    Navigation_targets targets;
+    get_current_athlete(targets.athlete);
+    get_current_nation(targets.nation);
+    get_current_event(targets.event);
+    get_current_race(targets.race);
+    targets.exportable = proxy && proxy->rowCount() > 0;
+    navigation->set_targets(targets);
 }
 
 void Form_compare_athletes::on_action_select_athlete_triggered()
 {
-    boost::optional<Person> person;
-    get_current_athlete(person);
-    if (person && main_form)
-        guard_slot(this, [&] { main_form->open_athlete_races(person); });
+    navigation->open_athlete_races();
 }
 
 void Form_compare_athletes::on_action_select_nation_triggered()
 {
-    boost::optional<Nation> nation;
-    get_current_nation(nation);
-    if (nation && main_form)
-        guard_slot(this, [&] { main_form->open_nation_races(nation); });
+    navigation->open_nation_races();
 }
 
 void Form_compare_athletes::on_action_select_event_triggered()
 {
-    boost::optional<Event> event;
-    get_current_event(event);
-    if (event && main_form)
-        guard_slot(this, [&] { main_form->open_event_races(event); });
+    navigation->open_event_races();
 }
 
 void Form_compare_athletes::on_action_athlete_details_triggered()
 {
-    boost::optional<Person> person;
-    get_current_athlete(person);
-    if (person && main_form)
-        guard_slot(this, [&] { main_form->show_athlete_details(*person); });
+    navigation->show_athlete_details();
 }
 
 void Form_compare_athletes::on_action_race_details_triggered()
 {
-    boost::optional<Race> race;
-    get_current_race(race);
-    if (race && main_form)
-        guard_slot(this, [&] { main_form->open_race_details(*race); });
+    navigation->open_race_details();
 }
 
 void Form_compare_athletes::on_action_export_to_xls_triggered()
 {
-    guard_slot(this, [this] { export_compare_to_excel(this); });
+    navigation->export_table();
 }
 
 void Form_compare_athletes::on_table_compare_activated()

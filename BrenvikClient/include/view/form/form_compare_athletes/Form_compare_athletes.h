@@ -17,6 +17,7 @@
 #include <vector>
 
 class Page_host;
+class Page_navigation;
 class QAction;
 class QActionGroup;
 class QItemSelection;
@@ -83,6 +84,7 @@ public:
     QAction* action_athlete_details = nullptr;
     QAction* action_race_details = nullptr;
     QAction* action_export_to_xls = nullptr;
+    Page_navigation* navigation = nullptr; // the actions above; a child of the page
     Ui::Form_compare_athletes ui;
     Page_host* main_form;
     Service_provider* context;
