@@ -15,24 +15,38 @@
 
 class QStandardItemModel;
 
-// Item-data roles of the result tables. Every table's sort-filter proxy sorts by
-// sort_key_role; the roles from 34 on mean what the table that sets them says.
+// Item-data roles of the result tables, one enumeration so that no two meanings share a number:
+// sort_key_role is Qt::UserRole + 1 and each role after it the next number. Every table's
+// sort-filter proxy sorts by sort_key_role; each of the others is set by the tables named above it.
 enum Item_role : int
 {
-    sort_key_role = Qt::UserRole + 1, // 33: every cell's sort key (QString, int, qint64 or double)
+    sort_key_role = Qt::UserRole + 1, // every cell's sort key (QString, int, qint64 or double)
 
     // Season overview and athlete comparison tables.
-    row_record_role = 34,        // "const Person*" of the row (family-name cell)
-    row_nation_role = 35,        // "const Nation*" of the row or of its athlete
-    race_column_index_role = 36, // index of the race in the season's race list (race column headers)
-    column_race_role = 37,       // "const Race*" of a race column (race column headers)
-    activation_role = 38,        // what activating a cell opens: 1 athlete details, 2 race details
-    column_kind_role = 39,       // Column_kind of a header
-    score_type_role = 40,        // score type id of a points header
-    shooting_position_role = 41, // shooting position (1 prone, 2 standing, 4 total) of a header
-    rank_from_role = 42,         // bounds of Ranks_statistics::total_count on rank-counter headers
-    rank_to_role = 43,
-    nation_code_role = 44 // the athlete's nation code (nation cell of the athletes table)
+    row_record_role,        // "const Person*" of the row (family-name cell)
+    row_nation_role,        // "const Nation*" of the row or of its athlete
+    race_column_index_role, // index of the race in the page's race list (race column headers)
+    column_race_role,       // "const Race*" of a race column (race column headers)
+    activation_role,        // what activating a cell opens: 1 athlete details, 2 race details
+
+    // Season overview tables.
+    column_kind_role,       // Column_kind of a header
+    score_type_role,        // score type id of a points header
+    shooting_position_role, // shooting position (1 prone, 2 standing, 4 total) of a header
+    rank_from_role,         // bounds of Ranks_statistics::total_count on rank-counter headers
+    rank_to_role,
+    nation_code_role, // the athlete's nation code (nation cell of the athletes table)
+
+    // Race results, race analysis and chart tables, on source-model items.
+    team_index_role,       // column 0 of a team table's rows: the index of the row's team in
+                           // Race_details::teams (int)
+    athlete_index_role,    // column 0 of every row: individual tables the index in Race_details::athletes;
+                           // team tables the member's index in its team's members, -1 on team rows (int)
+    race_nation_code_role, // the Nation cell of an individual table: the code of the athlete's race nation
+    time_kind_role,        // race analysis headers of the loop-group columns: their Time_kind (int); a
+                           // header without it is a fixed column
+    loop_number_role,      // the same headers: the loop number (1..n, 0 in the total group; int)
+    stage_kind_role        // the stage columns among them: the shooting position (1, 2, 4; int)
 };
 
 // What the cells of a season overview column show (column_kind_role of its header).

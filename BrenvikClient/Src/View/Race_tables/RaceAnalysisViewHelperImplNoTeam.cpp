@@ -69,7 +69,7 @@ RaceAnalysisViewHelperImplNoTeam::RaceAnalysisViewHelperImplNoTeam(QObject* pare
     new ViewColumnLockHelper(this, view, 5);
     new ViewIncrementalSearchHelper(this, view, {2, 3});
     const QString def_nation = context && context->settings ? context->settings->def_nation() : QString();
-    new ViewRowHighlightHelper(this, view, 4, analysis_race_nation_code_role, def_nation);
+    new ViewRowHighlightHelper(this, view, 4, race_nation_code_role, def_nation);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RaceAnalysisViewHelperImplNoTeam::selection_changed);
     connect(view, &QAbstractItemView::activated, this, &RaceAnalysisViewHelperImplNoTeam::activated);
@@ -88,7 +88,7 @@ void RaceAnalysisViewHelperImplNoTeam::add_row(int row)
     add_family_name_cell(model, row, column, athlete.person);
     add_given_name_cell(model, row, column, athlete.person);
     add_nation_cell(model, row, column, context, athlete.race_nation);
-    model->item(row, column - 1)->setData(athlete.race_nation.code, analysis_race_nation_code_role);
+    model->item(row, column - 1)->setData(athlete.race_nation.code, race_nation_code_role);
     add_loop_group_cells(model, row, column, details->shooting_position_ids, athlete.loops, athlete.totals);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <vector>
 
 namespace
@@ -103,6 +105,20 @@ TEST(Add_cell_item, negated_counts_and_missing_doubles_sort_last)
                       none);
     }
     EXPECT_EQ(sorted_texts(&percentages), QStringList({"85", "80", "0", "none"}));
+}
+
+// A table reads a role that another table may set on the same kind of item: no two meanings may
+// share a number, and none may take a number of Qt's own.
+TEST(Item_role, every_role_is_a_user_role_of_its_own)
+{
+    const int roles[] = {
+        sort_key_role,   row_record_role,  row_nation_role, race_column_index_role, column_race_role,
+        activation_role, column_kind_role, score_type_role, shooting_position_role, rank_from_role,
+        rank_to_role,    nation_code_role, team_index_role, athlete_index_role,     race_nation_code_role,
+        time_kind_role,  loop_number_role, stage_kind_role};
+    const std::set<int> distinct(std::begin(roles), std::end(roles));
+    EXPECT_EQ(distinct.size(), std::size(roles));
+    EXPECT_GT(*distinct.begin(), Qt::UserRole);
 }
 
 TEST(Variant_types, pointer_types_carry_their_names_and_cast_only_to_themselves)

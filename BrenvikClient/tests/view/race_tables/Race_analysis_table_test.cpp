@@ -102,7 +102,7 @@ TEST_F(Analysis_table, a_sprint_first_shows_the_fixed_columns_and_the_total_grou
     EXPECT_EQ(proxy->headerData(10, Qt::Horizontal, stage_kind_role).toInt(), 4);
     EXPECT_EQ(proxy->headerData(5, Qt::Horizontal, time_kind_role).toInt(), 1);
     EXPECT_EQ(column_texts(*proxy, 2), (QStringList{"Fak", "Boe", "Dahl"}));
-    EXPECT_EQ(proxy->index(0, 4).data(analysis_race_nation_code_role).toString(), "NOR");
+    EXPECT_EQ(proxy->index(0, 4).data(race_nation_code_role).toString(), "NOR");
 }
 
 TEST_F(Analysis_table, the_loop_filter_shows_all_groups_or_one)

@@ -5,6 +5,7 @@
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "View/Base/HtmlTextBuilder.h"
+#include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_compare_athletes/Compare_delegate.h"
 #include "View/Form/Form_compare_athletes/Selection_trim.h"
@@ -55,7 +56,7 @@ bool Form_compare_athletes::get_cell_texts(const QModelIndex& index, Compare_cel
     const QStandardItem* header = model->horizontalHeaderItem(source.column());
     if (!header)
         return false;
-    const QVariant race = header->data(race_index_role);
+    const QVariant race = header->data(race_column_index_role);
     if (!race.isValid())
         return false;
     texts = compare_cell_texts(cells.at(race.toInt()).at(source.row()));

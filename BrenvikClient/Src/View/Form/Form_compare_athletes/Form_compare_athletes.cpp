@@ -168,8 +168,8 @@ void Form_compare_athletes::add_race_columns()
         int column = 4 + static_cast<int>(j);
         add_race_column(model, column, races[j], context);
         QStandardItem* header = model->horizontalHeaderItem(4 + static_cast<int>(j));
-        header->setData(QVariant::fromValue(static_cast<const Race*>(&races[j])), race_role);
-        header->setData(static_cast<int>(j), race_index_role);
+        header->setData(QVariant::fromValue(static_cast<const Race*>(&races[j])), column_race_role);
+        header->setData(static_cast<int>(j), race_column_index_role);
         if (show_mode != 0)
             header->setIcon(QIcon());
     }
@@ -211,7 +211,7 @@ void Form_compare_athletes::get_current_race(boost::optional<Race>& race) const
     const QStandardItem* header = model->horizontalHeaderItem(proxy->mapToSource(current).column());
     if (!header)
         return;
-    if (const auto* record = header->data(race_role).value<const Race*>())
+    if (const auto* record = header->data(column_race_role).value<const Race*>())
         race = *record;
 }
 

@@ -37,10 +37,6 @@ class Form_compare_athletes : public QDialog
 public:
     class LocalItemDelegate;
 
-    // Header roles of a race column.
-    static constexpr int race_role = 36;       // const Race*
-    static constexpr int race_index_role = 37; // index into races
-
     Form_compare_athletes(
         QWidget* parent, Page_host* main_form, Service_provider* context, const std::vector<Person>& athletes,
         const Race_filter& filter,

@@ -59,7 +59,7 @@ TEST_F(Compare_page_test, lists_athletes_by_family_name_and_races_oldest_first)
 {
     EXPECT_EQ(family_names(), (QStringList{"Alpha", "Beta", "Gamma"}));
     ASSERT_EQ(page->model->columnCount(), 6);
-    EXPECT_EQ(page->model->horizontalHeaderItem(4)->data(Form_compare_athletes::race_index_role).toInt(), 0);
+    EXPECT_EQ(page->model->horizontalHeaderItem(4)->data(race_column_index_role).toInt(), 0);
     // Board: Alpha against Beta from the start; Beta's DNS race counts for nobody.
     EXPECT_EQ(page->first_row, 1);
     EXPECT_EQ(page->second_row, 2);
@@ -106,7 +106,7 @@ TEST_F(Compare_page_test, show_modes_change_widths_and_header_flags)
     EXPECT_EQ(cell_width(), height);
     EXPECT_LT(view->columnWidth(4), all_width);
     EXPECT_TRUE(page->model->horizontalHeaderItem(4)->icon().isNull());
-    EXPECT_EQ(page->model->horizontalHeaderItem(4)->data(Form_compare_athletes::race_index_role).toInt(), 0);
+    EXPECT_EQ(page->model->horizontalHeaderItem(4)->data(race_column_index_role).toInt(), 0);
 
     page->ui.action_show_all->trigger();
     EXPECT_EQ(cell_width(), 3 * height);
