@@ -4,6 +4,8 @@
 #include "View/Base/Value_formatters.h"
 #include "View/Form/Form_athlete_details/Athlete_age.h"
 
+#include <BrenvikLib/Ids.h>
+
 #include <QCoreApplication>
 
 namespace
@@ -33,8 +35,9 @@ Labelled_rows personal_rows(const Person& athlete, const Athlete_data& data,
 {
     Labelled_rows rows;
     rows.emplace_back(QCoreApplication::translate("Form_athlete_details", "Gender"),
-                      athlete.gender.id == 1 ? QCoreApplication::translate("Form_athlete_details", "Male")
-                                             : QCoreApplication::translate("Form_athlete_details", "Female"));
+                      athlete.gender.id == BrenvikLib::Gender_id::men
+                          ? QCoreApplication::translate("Form_athlete_details", "Male")
+                          : QCoreApplication::translate("Form_athlete_details", "Female"));
     rows.emplace_back(birthdate_label(), format_date(athlete.birthdate));
     rows.emplace_back(QCoreApplication::translate("Form_athlete_details", "Age"),
                       athlete.birthdate ? age_text(athlete_age(*athlete.birthdate, today)) : QString());

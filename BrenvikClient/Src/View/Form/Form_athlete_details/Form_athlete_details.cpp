@@ -15,6 +15,7 @@
 #include "View/Tooltips/Race_tooltips.h"
 #include "View/Tooltips/Row_tooltips.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_queries.h>
 
 #include <QGridLayout>
@@ -77,7 +78,9 @@ bool Form_athlete_details::SortFilterProxyModel::filterAcceptsRow(int source_row
     if (source_row < 0 || source_row >= static_cast<int>(records->size()))
         return false;
     const Record& record = (*records)[source_row];
-    return record.level_id == 3 && record.age_class_id == 1 && record.score_type_id == 1;
+    return record.level_id == BrenvikLib::Level_id::world_cup &&
+           record.age_class_id == BrenvikLib::Age_class_id::senior &&
+           record.score_type_id == BrenvikLib::Score_type_id::total_score;
 }
 
 Form_athlete_details::Form_athlete_details(QWidget* parent, Page_host* main_form, Service_provider* context,

@@ -1,9 +1,11 @@
 #include "View/Form/Form_compare_athletes/Superiority.h"
 
+#include <BrenvikLib/Ids.h>
+
 namespace
 {
 
-constexpr int did_not_start = 1005;
+constexpr int did_not_start = BrenvikLib::Status_rank::dns;
 
 // Adds one to the score of the athlete with the smaller value when both are set and differ.
 void score_smaller(const boost::optional<int>& first, const boost::optional<int>& second,

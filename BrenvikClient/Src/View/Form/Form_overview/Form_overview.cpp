@@ -8,6 +8,7 @@
 #include "View/Base/Value_formatters.h"
 #include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
+#include "View/Form/Form_overview/Overview_columns.h"
 #include "View/Form/Form_overview/Overview_proxy.h"
 #include "View/Form/Page_navigation.h"
 #include "View/Form/ViewColumnLockHelper.h"
@@ -15,6 +16,7 @@
 #include "View/Form/ViewRowHighlightHelper.h"
 #include "View/Form/View_selection_keeper.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Season_statistics.h>
 
 #include <QActionGroup>
@@ -27,9 +29,14 @@
 #include <algorithm>
 #include <memory>
 
-const std::vector<int> all_competition_ids{1, 2, 3, 4, 5, 6};
-const std::vector<int> non_team_competition_ids{1, 2, 3, 4};
-const std::vector<int> team_competition_ids{5, 6};
+namespace Competition_id = BrenvikLib::Competition_id;
+
+const std::vector<int> all_competition_ids{Competition_id::individual, Competition_id::sprint,
+                                           Competition_id::pursuit,    Competition_id::mass_start,
+                                           Competition_id::relay,      Competition_id::mixed_relay};
+const std::vector<int> non_team_competition_ids{Competition_id::individual, Competition_id::sprint,
+                                                Competition_id::pursuit, Competition_id::mass_start};
+const std::vector<int> team_competition_ids{Competition_id::relay, Competition_id::mixed_relay};
 
 namespace
 {
@@ -82,14 +89,17 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
         entry.first->setData(QVariant::fromValue(*entry.second));
         competition_group->addAction(entry.first);
     }
-    QAction* single_actions[] = {
-        ui.action_show_competition_individual, ui.action_show_competition_sprint,
-        ui.action_show_competition_pursuit,    ui.action_show_competition_mass_start,
-        ui.action_show_competition_relay,      ui.action_show_competition_mixed_relay};
-    for (int id = 1; id <= 6; ++id)
+    const std::pair<QAction*, int> single_actions[] = {
+        {ui.action_show_competition_individual, Competition_id::individual},
+        {ui.action_show_competition_sprint, Competition_id::sprint},
+        {ui.action_show_competition_pursuit, Competition_id::pursuit},
+        {ui.action_show_competition_mass_start, Competition_id::mass_start},
+        {ui.action_show_competition_relay, Competition_id::relay},
+        {ui.action_show_competition_mixed_relay, Competition_id::mixed_relay}};
+    for (const auto& [action, id] : single_actions)
     {
-        single_actions[id - 1]->setData(QVariant::fromValue(std::vector<int>{id}));
-        competition_group->addAction(single_actions[id - 1]);
+        action->setData(QVariant::fromValue(std::vector<int>{id}));
+        competition_group->addAction(action);
     }
     connect(competition_group, &QActionGroup::triggered, this,
             &Form_overview::on_action_group_show_competition_triggered);
@@ -139,12 +149,15 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
 
     for (const Overview_page& page : pages)
     {
-        new ViewColumnLockHelper(this, page.view, page.athletes ? 4 : 2);
+        new ViewColumnLockHelper(this, page.view,
+                                 page.athletes ? Overview_columns::athletes_fixed
+                                               : Overview_columns::nations_fixed);
         if (page.athletes)
         {
-            new ViewIncrementalSearchHelper(this, page.view, {1, 2});
-            new ViewRowHighlightHelper(page.view, page.view, 3, nation_code_role,
-                                       context->settings->def_nation());
+            new ViewIncrementalSearchHelper(this, page.view,
+                                            {Overview_columns::row_record, Overview_columns::given_name});
+            new ViewRowHighlightHelper(page.view, page.view, Overview_columns::athlete_nation,
+                                       nation_code_role, context->settings->def_nation());
         }
     }
 
@@ -205,8 +218,8 @@ boost::optional<Person> Form_overview::get_selected_athlete()
     const QModelIndex source = current_source_index();
     if (!source.isValid())
         return boost::none;
-    const Person* person =
-        qvariant_cast<const Person*>(current_page().model->index(source.row(), 1).data(row_record_role));
+    const Person* person = qvariant_cast<const Person*>(
+        current_page().model->index(source.row(), Overview_columns::row_record).data(row_record_role));
     return person ? boost::optional<Person>(*person) : boost::none;
 }
 
@@ -215,8 +228,8 @@ boost::optional<Nation> Form_overview::get_selected_nation()
     const QModelIndex source = current_source_index();
     if (!source.isValid())
         return boost::none;
-    const Nation* nation =
-        qvariant_cast<const Nation*>(current_page().model->index(source.row(), 1).data(row_nation_role));
+    const Nation* nation = qvariant_cast<const Nation*>(
+        current_page().model->index(source.row(), Overview_columns::row_record).data(row_nation_role));
     return nation ? boost::optional<Nation>(*nation) : boost::none;
 }
 
@@ -245,8 +258,8 @@ std::vector<Person> Form_overview::get_selected_athletes()
     for (const QModelIndex& index : page.view->selectionModel()->selectedRows(0))
     {
         const QModelIndex source = page.proxy->mapToSource(index);
-        const Person* person =
-            qvariant_cast<const Person*>(page.model->index(source.row(), 1).data(row_record_role));
+        const Person* person = qvariant_cast<const Person*>(
+            page.model->index(source.row(), Overview_columns::row_record).data(row_record_role));
         if (!person)
             continue;
         if (!result.empty() && result.front().gender.id != person->gender.id)

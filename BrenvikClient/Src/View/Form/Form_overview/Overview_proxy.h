@@ -14,7 +14,7 @@ public:
     explicit SortFilterProxyModel(QObject* parent);
     ~SortFilterProxyModel() override;
 
-    std::vector<int> competition_ids{1, 2, 3, 4, 5, 6};
+    std::vector<int> competition_ids = all_competition_ids;
 
 protected:
     bool filterAcceptsColumn(int source_column, const QModelIndex& source_parent) const override;

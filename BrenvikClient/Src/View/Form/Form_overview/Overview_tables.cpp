@@ -7,6 +7,7 @@
 #include "View/Cells/Cell_builders.h"
 #include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
+#include "View/Form/Form_overview/Overview_columns.h"
 #include "View/Form/Form_overview/Overview_proxy.h"
 #include "View/Form/Form_overview/Overview_tooltips.h"
 #include "View/Form/ViewNumberColumnHelper.h"
@@ -30,6 +31,9 @@ struct Rank_counter
 
 const Rank_counter rank_counters[] = {{-1, -1, -1}, {1, 1, 1},   {2, 2, 2},
                                       {3, 3, 3},    {10, 1, 10}, {-2, -1, -2}};
+
+const int shooting_positions[] = {shooting_position_total, shooting_position_prone,
+                                  shooting_position_standing};
 
 void set_header(QStandardItemModel* model, int column, int role, const QVariant& value)
 {
@@ -91,7 +95,7 @@ void Form_overview::fill_athletes_table(const std::vector<Race>* races,
         set_header(m, column - 1, column_kind_role, athletes_points_column);
         set_header(m, column - 1, score_type_role, type.id);
     }
-    for (int position : {4, 1, 2})
+    for (int position : shooting_positions)
     {
         add_shooting_percent_column(m, column, position);
         set_header(m, column - 1, column_kind_role, athletes_shooting_percent_column);
@@ -112,16 +116,17 @@ void Form_overview::fill_athletes_table(const std::vector<Race>* races,
         column = 0;
         add_number_cell(m, row, column);
         add_family_name_cell(m, row, column, athlete.person);
-        set_cell(m, row, 1, row_record_role, QVariant::fromValue(&athlete.person));
-        set_cell(m, row, 1, row_nation_role, QVariant::fromValue(&athlete.person.nation));
-        set_cell(m, row, 1, activation_role, 1);
+        set_cell(m, row, Overview_columns::row_record, row_record_role, QVariant::fromValue(&athlete.person));
+        set_cell(m, row, Overview_columns::row_record, row_nation_role,
+                 QVariant::fromValue(&athlete.person.nation));
+        set_cell(m, row, Overview_columns::row_record, activation_role, 1);
         add_given_name_cell(m, row, column, athlete.person);
-        set_cell(m, row, 2, activation_role, 1);
+        set_cell(m, row, Overview_columns::given_name, activation_role, 1);
         add_nation_cell(m, row, column, context, athlete.nation);
-        set_cell(m, row, 3, nation_code_role, athlete.person.nation.code);
+        set_cell(m, row, Overview_columns::athlete_nation, nation_code_role, athlete.person.nation.code);
         for (const Score_type& type : types)
             add_season_points_cell(m, row, column, type, athlete.total);
-        for (int position : {4, 1, 2})
+        for (int position : shooting_positions)
             add_shooting_percent_cell(m, row, column, athlete.total.shooting, position);
         for (const Rank_counter& counter : rank_counters)
             add_rank_counter_cell(m, row, column, athlete.total.ranks_statistics, counter.from, counter.to);
@@ -166,7 +171,7 @@ void Form_overview::fill_nations_table(const std::vector<Race>* races,
         column = 0;
         add_number_cell(m, row, column);
         add_nation_cell(m, row, column, context, nation.nation);
-        set_cell(m, row, 1, row_nation_role, QVariant::fromValue(&nation.nation));
+        set_cell(m, row, Overview_columns::row_record, row_nation_role, QVariant::fromValue(&nation.nation));
         for (const Score_type& type : types)
             add_season_points_cell(m, row, column, type, nation.total);
         add_rank_counter_cell(m, row, column, nation.total.ranks_statistics, -1, -1);
@@ -208,7 +213,9 @@ void Form_overview::set_up_view(QStandardItemModel* model, SortFilterProxyModel*
     connect(numbers, &ViewNumberColumnHelper::section_number_clicked, this,
             &Form_overview::on_section_number_clicked);
 
-    view->sortByColumn(athletes ? 4 : 2, Qt::AscendingOrder);
+    // The first points column, the leader first.
+    view->sortByColumn(athletes ? Overview_columns::athletes_fixed : Overview_columns::nations_fixed,
+                       Qt::AscendingOrder);
     resize_columns_to_contents(view);
 }
 

@@ -21,6 +21,11 @@ class QStandardItemModel;
 class QTableView;
 struct Service_provider;
 
+// The competition id lists of the column filter.
+extern const std::vector<int> all_competition_ids;
+extern const std::vector<int> non_team_competition_ids;
+extern const std::vector<int> team_competition_ids;
+
 // The season standings of one season, cup level and age class: four tables (men's athletes, men's
 // nations, women's athletes, women's nations), chosen by two pairs of toggles. The standings are
 // computed once, in the constructor; a table's model is built when the table is first shown and
@@ -48,7 +53,7 @@ public:
         boost::optional<std::pair<int, int>> current_cell; // (row, column) of the source model
         std::vector<int> selected_rows;                    // source rows, in selection order
         boost::optional<std::pair<int, int>> sort_column;  // (section, Qt::SortOrder)
-        std::vector<int> competition_ids{1, 2, 3, 4, 5, 6};
+        std::vector<int> competition_ids = all_competition_ids;
         std::function<void()> fill;
     };
 
@@ -131,8 +136,3 @@ private:
     void set_up_view(QStandardItemModel* model, SortFilterProxyModel** proxy, QTableView* view,
                      bool athletes);
 };
-
-// The competition id lists of the column filter.
-extern const std::vector<int> all_competition_ids;
-extern const std::vector<int> non_team_competition_ids;
-extern const std::vector<int> team_competition_ids;
