@@ -14,7 +14,6 @@
 #include "View/Form/ViewColumnLockHelper.h"
 #include "View/Form/ViewIncrementalSearchHelper.h"
 #include "View/Form/ViewRowHighlightHelper.h"
-#include "View/Form/View_selection_keeper.h"
 
 #include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Season_statistics.h>
@@ -23,11 +22,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QScrollBar>
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <tuple>
 
 namespace Competition_id = BrenvikLib::Competition_id;
 
@@ -46,18 +46,39 @@ template <typename Record> Record find_by_id(const std::vector<Record>& records,
         std::find_if(records.begin(), records.end(), [id](const Record& r) { return r.id == id; });
     return found == records.end() ? Record{} : *found;
 }
+
+template <typename Record> boost::optional<Record> copy_of(const Record* record)
+{
+    return record ? boost::optional<Record>(*record) : boost::none;
+}
 } // namespace
 
 Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_provider* context,
                              const Season_statistics_filter& filter)
     : QDialog(parent), main_form(main_form), context(context), filter(filter)
 {
+    read_standings();
+    make_navigation_and_layout();
+    make_toggle_groups();
+    make_competition_group();
+    set_up_pages();
+    build_toolbar();
+    fill_header();
+    attach_view_helpers();
+    connect_tables();
+}
+
+void Form_overview::read_standings()
+{
     context->data_source->get_age_classes(&age_classes);
     context->data_source->get_competitions(&competitions);
     context->data_source->get_levels(&levels);
     context->data_source->get_score_types(&score_types);
     get_season_statistics_impl(context->data_source->database, filter, &statistics);
+}
 
+void Form_overview::make_navigation_and_layout()
+{
     using Action = Navigation_action;
     navigation = new Page_navigation(this, main_form,
                                      {Action::select_athlete, Action::select_nation, Action::select_event,
@@ -72,38 +93,43 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
     action_race_details = navigation->action(Action::race_details);
     action_export_to_xls = navigation->action(Action::export_to_xls);
     ui.setupUi(this);
+}
 
+void Form_overview::make_toggle_groups()
+{
     gender_group = new QActionGroup(this);
     gender_group->addAction(ui.action_men);
     gender_group->addAction(ui.action_women);
     kind_group = new QActionGroup(this);
     kind_group->addAction(ui.action_athletes);
     kind_group->addAction(ui.action_nations);
+}
+
+// The actions of the competition menu, each with the ids it shows, in the menu's order.
+void Form_overview::make_competition_group()
+{
+    const std::pair<QAction*, std::vector<int>> actions[] = {
+        {ui.action_show_competition_all, all_competition_ids},
+        {ui.action_show_competition_non_team, non_team_competition_ids},
+        {ui.action_show_competition_team, team_competition_ids},
+        {ui.action_show_competition_individual, {Competition_id::individual}},
+        {ui.action_show_competition_sprint, {Competition_id::sprint}},
+        {ui.action_show_competition_pursuit, {Competition_id::pursuit}},
+        {ui.action_show_competition_mass_start, {Competition_id::mass_start}},
+        {ui.action_show_competition_relay, {Competition_id::relay}},
+        {ui.action_show_competition_mixed_relay, {Competition_id::mixed_relay}}};
     competition_group = new QActionGroup(this);
-    const std::pair<QAction*, const std::vector<int>*> competition_actions[] = {
-        {ui.action_show_competition_all, &all_competition_ids},
-        {ui.action_show_competition_non_team, &non_team_competition_ids},
-        {ui.action_show_competition_team, &team_competition_ids}};
-    for (const auto& entry : competition_actions)
+    for (const auto& [action, ids] : actions)
     {
-        entry.first->setData(QVariant::fromValue(*entry.second));
-        competition_group->addAction(entry.first);
-    }
-    const std::pair<QAction*, int> single_actions[] = {
-        {ui.action_show_competition_individual, Competition_id::individual},
-        {ui.action_show_competition_sprint, Competition_id::sprint},
-        {ui.action_show_competition_pursuit, Competition_id::pursuit},
-        {ui.action_show_competition_mass_start, Competition_id::mass_start},
-        {ui.action_show_competition_relay, Competition_id::relay},
-        {ui.action_show_competition_mixed_relay, Competition_id::mixed_relay}};
-    for (const auto& [action, id] : single_actions)
-    {
-        action->setData(QVariant::fromValue(std::vector<int>{id}));
+        action->setData(QVariant::fromValue(ids));
         competition_group->addAction(action);
     }
     connect(competition_group, &QActionGroup::triggered, this,
             &Form_overview::on_action_group_show_competition_triggered);
+}
 
+void Form_overview::set_up_pages()
+{
     const struct
     {
         QTableView* view;
@@ -116,7 +142,8 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
         {ui.table_mnations, ui.page_mnations, &statistics.men_races, nullptr, &statistics.men_nations},
         {ui.table_wathletes, ui.page_wathletes, &statistics.women_races, &statistics.women_athletes, nullptr},
         {ui.table_wnations, ui.page_wnations, &statistics.women_races, nullptr, &statistics.women_nations}};
-    for (int i = 0; i < 4; ++i)
+    static_assert(std::size(tables) == std::tuple_size<decltype(pages)>::value);
+    for (std::size_t i = 0; i < pages.size(); ++i)
     {
         Overview_page& page = pages[i];
         page.view = tables[i].view;
@@ -131,7 +158,10 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
             page.fill = [this, &page, races]
             { fill_nations_table(races, page.nations, &page.model, &page.proxy, &page.view); };
     }
+}
 
+void Form_overview::build_toolbar()
+{
     create_toolbar(ui.widget_toolbar,
                    navigation->host_actions()
                        << create_separator_action(this) << action_select_athlete << action_select_nation
@@ -140,13 +170,21 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
                        << create_separator_action(this) << ui.action_men << ui.action_women
                        << create_separator_action(this) << ui.action_athletes << ui.action_nations
                        << create_separator_action(this) << action_export_to_xls);
+}
 
+void Form_overview::fill_header()
+{
     ui.label_season->setText(format_season(filter.season));
     ui.label_age_class->setText(
         QCoreApplication::translate("Age_class_name", get_age_class(filter.age_class_id).name.c_str()));
     ui.label_level->setText(
         QCoreApplication::translate("Level_name", get_level(filter.level_id).name.c_str()));
+}
 
+// The helpers that outlive a table's model: the column lock of every view, the search and the row
+// highlight of the athletes views.
+void Form_overview::attach_view_helpers()
+{
     for (const Overview_page& page : pages)
     {
         new ViewColumnLockHelper(this, page.view,
@@ -160,7 +198,10 @@ Form_overview::Form_overview(QWidget* parent, Page_host* main_form, Service_prov
                                        nation_code_role, context->settings->def_nation());
         }
     }
+}
 
+void Form_overview::connect_tables()
+{
     for (QAction* toggle : {ui.action_men, ui.action_women, ui.action_athletes, ui.action_nations})
         connect(toggle, &QAction::triggered, this, &Form_overview::update_page);
     for (const Overview_page& page : pages)
@@ -204,69 +245,30 @@ Score_type Form_overview::get_score_type(int id) const
     return find_by_id(score_types, id);
 }
 
-QModelIndex Form_overview::current_source_index()
-{
-    const Overview_page& page = current_page();
-    if (!page.proxy || !page.view->selectionModel())
-        return QModelIndex();
-    const QModelIndex current = page.view->selectionModel()->currentIndex();
-    return current.isValid() ? page.proxy->mapToSource(current) : QModelIndex();
-}
-
 boost::optional<Person> Form_overview::get_selected_athlete()
 {
-    const QModelIndex source = current_source_index();
-    if (!source.isValid())
-        return boost::none;
-    const Person* person = qvariant_cast<const Person*>(
-        current_page().model->index(source.row(), Overview_columns::row_record).data(row_record_role));
-    return person ? boost::optional<Person>(*person) : boost::none;
+    return copy_of(current_page().current_athlete());
 }
 
 boost::optional<Nation> Form_overview::get_selected_nation()
 {
-    const QModelIndex source = current_source_index();
-    if (!source.isValid())
-        return boost::none;
-    const Nation* nation = qvariant_cast<const Nation*>(
-        current_page().model->index(source.row(), Overview_columns::row_record).data(row_nation_role));
-    return nation ? boost::optional<Nation>(*nation) : boost::none;
+    return copy_of(current_page().current_nation());
 }
 
 boost::optional<Race> Form_overview::get_selected_race()
 {
-    const QModelIndex source = current_source_index();
-    if (!source.isValid())
-        return boost::none;
-    const Race* race = qvariant_cast<const Race*>(
-        current_page().model->headerData(source.column(), Qt::Horizontal, column_race_role));
-    return race ? boost::optional<Race>(*race) : boost::none;
+    return copy_of(current_page().current_race());
 }
 
 boost::optional<Event> Form_overview::get_selected_event()
 {
-    const boost::optional<Race> race = get_selected_race();
+    const Race* race = current_page().current_race();
     return race ? boost::optional<Event>(race->event) : boost::none;
 }
 
 std::vector<Person> Form_overview::get_selected_athletes()
 {
-    std::vector<Person> result;
-    const Overview_page& page = current_page();
-    if (!page.proxy || !page.view->selectionModel())
-        return result;
-    for (const QModelIndex& index : page.view->selectionModel()->selectedRows(0))
-    {
-        const QModelIndex source = page.proxy->mapToSource(index);
-        const Person* person = qvariant_cast<const Person*>(
-            page.model->index(source.row(), Overview_columns::row_record).data(row_record_role));
-        if (!person)
-            continue;
-        if (!result.empty() && result.front().gender.id != person->gender.id)
-            return {};
-        result.push_back(*person);
-    }
-    return result;
+    return current_page().selected_athletes();
 }
 
 void Form_overview::showEvent(QShowEvent* event)
@@ -279,17 +281,7 @@ void Form_overview::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     for (Overview_page& page : pages)
-    {
-        if (!page.model)
-            continue;
-        save_state(page);
-        // Scrolled home, the column lock puts the locked columns back before the model goes.
-        page.view->horizontalScrollBar()->setValue(0);
-        delete page.model;
-        page.model = nullptr;
-        delete page.proxy;
-        page.proxy = nullptr;
-    }
+        page.release();
 }
 
 void Form_overview::reject() {}
@@ -300,11 +292,7 @@ void Form_overview::update_page()
         if (QItemSelectionModel* selection = page.view->selectionModel())
             disconnect(selection, nullptr, this, nullptr);
     Overview_page& page = current_page();
-    if (!page.model)
-    {
-        page.fill();
-        restore_state(page);
-    }
+    page.build();
     ui.stack_overview->setCurrentWidget(page.widget);
     QItemSelectionModel* selection = page.view->selectionModel();
     connect(selection, &QItemSelectionModel::currentChanged, this, &Form_overview::update_ui);
@@ -330,8 +318,7 @@ void Form_overview::update_ui()
     targets.event = get_selected_event();
     targets.race = get_selected_race();
     targets.athletes_to_compare = get_selected_athletes();
-    const Overview_page& page = current_page();
-    targets.exportable = page.proxy && page.proxy->rowCount() > 0;
+    targets.exportable = current_page().has_rows();
     navigation->set_targets(targets);
 }
 
@@ -359,10 +346,11 @@ void Form_overview::on_table_activated()
 {
     if (!isVisible())
         return;
-    const QModelIndex source = current_source_index();
+    const Overview_page& page = current_page();
+    const QModelIndex source = page.current_source_index();
     if (!source.isValid())
         return;
-    const QVariant activation = current_page().model->itemFromIndex(source)->data(activation_role);
+    const QVariant activation = page.model->itemFromIndex(source)->data(activation_role);
     if (!activation.isValid())
         return;
     if (activation.toInt() == 1)
@@ -388,8 +376,7 @@ void Form_overview::on_action_export_to_xls_triggered()
 
 void Form_overview::on_section_number_clicked()
 {
-    const Overview_page& page = current_page();
-    const std::vector<int> ids = page.proxy ? page.proxy->competition_ids : all_competition_ids;
+    const std::vector<int> ids = current_page().shown_competitions();
     auto menu = std::make_unique<QMenu>();
     for (QAction* action : competition_group->actions())
     {
@@ -405,58 +392,5 @@ void Form_overview::on_section_number_clicked()
 
 void Form_overview::on_action_group_show_competition_triggered(QAction* action)
 {
-    Overview_page& page = current_page();
-    const std::vector<int> ids = action->data().value<std::vector<int>>();
-    if (!page.proxy || ids == page.proxy->competition_ids)
-        return;
-    View_selection_keeper keeper(page.view);
-    page.proxy->competition_ids = ids;
-    page.proxy->invalidate();
-    resize_columns_to_contents(page.view);
-}
-
-void Form_overview::save_state(Overview_page& page)
-{
-    if (page.view->horizontalScrollBar())
-        page.horizontal_scroll = page.view->horizontalScrollBar()->value();
-    if (page.view->verticalScrollBar())
-        page.vertical_scroll = page.view->verticalScrollBar()->value();
-    QItemSelectionModel* selection = page.view->selectionModel();
-    const QModelIndex current = selection ? selection->currentIndex() : QModelIndex();
-    page.current_cell = boost::none;
-    if (current.isValid())
-    {
-        const QModelIndex source = page.proxy->mapToSource(current);
-        page.current_cell = std::make_pair(source.row(), source.column());
-    }
-    page.selected_rows.clear();
-    if (selection)
-        for (const QModelIndex& index : selection->selectedRows(0))
-            page.selected_rows.push_back(page.proxy->mapToSource(index).row());
-    const QHeaderView* header = page.view->horizontalHeader();
-    page.sort_column =
-        std::make_pair(header->sortIndicatorSection(), static_cast<int>(header->sortIndicatorOrder()));
-    page.competition_ids = page.proxy->competition_ids;
-}
-
-void Form_overview::restore_state(Overview_page& page)
-{
-    page.proxy->competition_ids = page.competition_ids;
-    page.proxy->invalidate();
-    if (page.sort_column)
-        page.view->sortByColumn(page.sort_column->first,
-                                static_cast<Qt::SortOrder>(page.sort_column->second));
-    QItemSelectionModel* selection = page.view->selectionModel();
-    for (int row : page.selected_rows)
-        selection->select(page.proxy->mapFromSource(page.model->index(row, 0)),
-                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    if (page.current_cell)
-        selection->setCurrentIndex(
-            page.proxy->mapFromSource(page.model->index(page.current_cell->first, page.current_cell->second)),
-            QItemSelectionModel::Current);
-    page.view->doItemsLayout(); // the scroll ranges of the new model
-    if (page.vertical_scroll)
-        page.view->verticalScrollBar()->setValue(*page.vertical_scroll);
-    if (page.horizontal_scroll)
-        page.view->horizontalScrollBar()->setValue(*page.horizontal_scroll);
+    current_page().show_competitions(action->data().value<std::vector<int>>());
 }

@@ -39,22 +39,56 @@ class Form_overview : public QDialog
 public:
     class SortFilterProxyModel;
 
-    // One of the four tables.
-    struct Overview_page
+    // One of the four tables: its view and the rows it shows, its model and proxy while it is built,
+    // and what the user saw of it when they were freed. The page's records outlive it.
+    class Overview_page
     {
+    public:
+        // Builds the table when it has none: fill, then the view state saved before (the proxy's
+        // competition filter, the sort column, the selected rows, the current cell, the scroll
+        // positions).
+        void build();
+        // Saves the view state and frees the model (with its number column) and the proxy;
+        // nothing when the table is not built.
+        void release();
+
+        // The current cell of the view, mapped to the source model; invalid when there is none.
+        QModelIndex current_source_index() const;
+        // The records of the current cell: the row's athlete and nation (its record cell), the race
+        // of its column; null when the cell or the record is missing.
+        const Person* current_athlete() const;
+        const Nation* current_nation() const;
+        const Race* current_race() const;
+        // The athletes of the selected rows, in selection order; rows without one are skipped, and
+        // athletes of two genders give none.
+        std::vector<Person> selected_athletes() const;
+        bool has_rows() const;
+
+        // The competition filter of the proxy; every competition while the table is not built.
+        std::vector<int> shown_competitions() const;
+        // Shows only the race columns of these competitions, keeping the selected rows, and fits
+        // the columns; nothing when they are shown already or the table is not built.
+        void show_competitions(const std::vector<int>& ids);
+
         QStandardItemModel* model = nullptr; // null while not built; child of the page
         SortFilterProxyModel* proxy = nullptr;
         QTableView* view = nullptr;
-        QWidget* widget = nullptr;
+        QWidget* widget = nullptr;                             // the view's page of the stack
         const std::vector<Season_athlete>* athletes = nullptr; // athletes tables only
         const std::vector<Season_nation>* nations = nullptr;   // nations tables only
+        // A table builder of the page, bound to this table's races, rows and fields.
+        std::function<void()> fill;
+
+    private:
+        void save_state();
+        void restore_state();
+
         boost::optional<int> horizontal_scroll;
         boost::optional<int> vertical_scroll;
         boost::optional<std::pair<int, int>> current_cell; // (row, column) of the source model
         std::vector<int> selected_rows;                    // source rows, in selection order
         boost::optional<std::pair<int, int>> sort_column;  // (section, Qt::SortOrder)
         std::vector<int> competition_ids = all_competition_ids;
-        std::function<void()> fill;
     };
 
     Form_overview(QWidget* parent, Page_host* main_form, Service_provider* context,
@@ -126,11 +160,18 @@ public:
     std::array<Overview_page, 4> pages;
 
 private:
-    // The source index of the current view's current cell; invalid when there is none.
-    QModelIndex current_source_index();
+    // The steps of the constructor, in order.
+    void read_standings();
+    void make_navigation_and_layout();
+    void make_toggle_groups();
+    void make_competition_group();
+    void set_up_pages();
+    void build_toolbar();
+    void fill_header();
+    void attach_view_helpers();
+    void connect_tables();
+
     QString cell_tooltip(const Overview_page& page, int kind, const QModelIndex& source);
-    void save_state(Overview_page& page);
-    void restore_state(Overview_page& page);
     // The model, proxy, delegate and number column of a new table; the selection model it replaces
     // is deleted.
     void set_up_view(QStandardItemModel* model, SortFilterProxyModel** proxy, QTableView* view,
