@@ -5,19 +5,17 @@
 #include "Application/Service_provider.h"
 #include "view/form/Page_host.h"
 
-#include "ui_Form_about.h"
-
 #include <QLayout>
 
 #include <algorithm>
 
 Form_about::Form_about(QWidget* parent, Page_host* main, Service_provider* context)
-    : QDialog(parent), ui(std::make_unique<Ui::Form_about>()), main(main), context(context)
+    : QDialog(parent), main(main), context(context)
 {
-    ui->setupUi(this);
+    ui.setupUi(this);
     addAction(main->action_make_screenshot);
-    ui->label_version->setText(context->resources->version());
-    ui->label_db_version->setText(QString::number(context->data_source->get_database_version()));
+    ui.label_version->setText(context->resources->version());
+    ui.label_db_version->setText(QString::number(context->data_source->get_database_version()));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     // Fixed in size on every platform: the designed width (wider when the texts need it) and the
     // height the texts take at that width.

@@ -22,8 +22,6 @@
 #include "view/form/form_update/Form_update.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
-#include "ui_Form_main.h"
-
 #include <QDialog>
 #include <QMessageBox>
 #include <QShortcut>
@@ -31,18 +29,17 @@
 #include <QTranslator>
 
 Form_main::Form_main(Service_provider* context, Qt::WindowFlags flags)
-    : QMainWindow(nullptr, flags), ui(std::make_unique<Ui::Form_main>()),
-      history(std::make_unique<Page_history>()), context(context)
+    : QMainWindow(nullptr, flags), history(std::make_unique<Page_history>()), context(context)
 {
-    ui->setupUi(this);
-    action_back = ui->action_back;
-    action_forward = ui->action_forward;
-    action_make_screenshot = ui->action_make_screenshot;
-    addAction(ui->action_close_all_windows);
-    addAction(ui->action_make_screenshot);
+    ui.setupUi(this);
+    action_back = ui.action_back;
+    action_forward = ui.action_forward;
+    action_make_screenshot = ui.action_make_screenshot;
+    addAction(ui.action_close_all_windows);
+    addAction(ui.action_make_screenshot);
     shortcut_back = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
     shortcut_back->setContext(Qt::WindowShortcut);
-    connect(shortcut_back, &QShortcut::activated, ui->action_back, &QAction::trigger);
+    connect(shortcut_back, &QShortcut::activated, ui.action_back, &QAction::trigger);
     update_navigation();
     equalize_toolbar_button_widths();
     apply_language();
@@ -282,10 +279,10 @@ void Form_main::on_action_help_triggered()
                 tr("Choose what to browse on the toolbar: athletes, nations, events, races, a comparison "
                    "of athletes or a season overview.\n\n"
                    "Back: %1 or %2\nForward: %3\nClose All Windows: %4")
-                    .arg(ui->action_back->shortcut().toString(QKeySequence::NativeText),
+                    .arg(ui.action_back->shortcut().toString(QKeySequence::NativeText),
                          shortcut_back->key().toString(QKeySequence::NativeText),
-                         ui->action_forward->shortcut().toString(QKeySequence::NativeText),
-                         ui->action_close_all_windows->shortcut().toString(QKeySequence::NativeText)));
+                         ui.action_forward->shortcut().toString(QKeySequence::NativeText),
+                         ui.action_close_all_windows->shortcut().toString(QKeySequence::NativeText)));
         });
 }
 
@@ -340,22 +337,22 @@ void Form_main::show_page(std::unique_ptr<QWidget> page)
 {
     QWidget* shown = page.get();
     history->push_page(std::move(page));
-    ui->stack->addWidget(shown);
+    ui.stack->addWidget(shown);
     show_current_page();
 }
 
 void Form_main::show_current_page()
 {
     QWidget* page = history->current_page();
-    ui->stack->setCurrentWidget(page ? page : ui->form_empty);
+    ui.stack->setCurrentWidget(page ? page : ui.form_empty);
     update_navigation();
 }
 
 void Form_main::update_navigation()
 {
-    ui->action_back->setEnabled(history->can_back());
-    ui->action_forward->setEnabled(history->can_forward());
-    shortcut_back->setEnabled(ui->action_back->isEnabled());
+    ui.action_back->setEnabled(history->can_back());
+    ui.action_forward->setEnabled(history->can_forward());
+    shortcut_back->setEnabled(ui.action_back->isEnabled());
 }
 
 namespace

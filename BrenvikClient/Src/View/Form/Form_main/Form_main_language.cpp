@@ -7,8 +7,6 @@
 #include "View/Form/Form_main/Athletes_model.h"
 #include "View/Form/Form_main/Page_history.h"
 
-#include "ui_Form_main.h"
-
 #include <QCoreApplication>
 #include <QToolBar>
 #include <QTranslator>
@@ -28,7 +26,7 @@ void Form_main::apply_language()
 void Form_main::equalize_toolbar_button_widths()
 {
     const Settings& settings = *context->settings;
-    const QList<QAction*> actions = ui->toolbar->actions();
+    const QList<QAction*> actions = ui.toolbar->actions();
     int widest = 0;
     for (unsigned index = 0; index < settings.languages.size(); ++index)
     {
@@ -37,11 +35,11 @@ void Form_main::equalize_toolbar_button_widths()
         load_translations(locale);
         retranslate();
         for (QAction* action : actions)
-            if (QWidget* button = ui->toolbar->widgetForAction(action))
+            if (QWidget* button = ui.toolbar->widgetForAction(action))
                 widest = std::max(widest, button->sizeHint().width());
     }
     for (QAction* action : actions)
-        if (QWidget* button = ui->toolbar->widgetForAction(action))
+        if (QWidget* button = ui.toolbar->widgetForAction(action))
             button->setMinimumWidth(widest);
 }
 
@@ -60,5 +58,5 @@ void Form_main::unload_translations()
 
 void Form_main::retranslate()
 {
-    ui->retranslateUi(this);
+    ui.retranslateUi(this);
 }

@@ -8,8 +8,6 @@
 #include "View/Form/Slot_guard.h"
 #include "view/form/Page_host.h"
 
-#include "ui_Form_options.h"
-
 #include <algorithm>
 
 namespace
@@ -23,15 +21,15 @@ const int http_proxy = 3;
 } // namespace
 
 Form_options::Form_options(QWidget* parent, Page_host* main, Service_provider* context)
-    : QDialog(parent), ui(std::make_unique<Ui::Form_options>()), main(main), context(context)
+    : QDialog(parent), main(main), context(context)
 {
-    ui->setupUi(this);
+    ui.setupUi(this);
     addAction(main->action_make_screenshot);
     fill_languages();
-    ui->combobox_first_day_of_week->setCurrentIndex(context->settings->first_day_of_week - 1);
-    ui->combobox_first_day_of_week->setItemDelegate(new ItemDelegate(ui->combobox_first_day_of_week));
+    ui.combobox_first_day_of_week->setCurrentIndex(context->settings->first_day_of_week - 1);
+    ui.combobox_first_day_of_week->setItemDelegate(new ItemDelegate(ui.combobox_first_day_of_week));
     fill_nations();
-    ui->checkbox_translate_athlete_names->setChecked(context->settings->translate_athlete_names != 0);
+    ui.checkbox_translate_athlete_names->setChecked(context->settings->translate_athlete_names != 0);
     fill_proxy();
 }
 
@@ -45,12 +43,12 @@ void Form_options::fill_languages()
         QString name, locale, nation_code;
         settings.get_language_info(index, &name, &locale, &nation_code);
         const QByteArray source = name.toUtf8();
-        ui->combobox_language->addItem(context->resources->flag_icon(nation_code),
-                                       QCoreApplication::translate("Language", source.constData()), name);
+        ui.combobox_language->addItem(context->resources->flag_icon(nation_code),
+                                      QCoreApplication::translate("Language", source.constData()), name);
         if (name == settings.language())
-            ui->combobox_language->setCurrentIndex(ui->combobox_language->count() - 1);
+            ui.combobox_language->setCurrentIndex(ui.combobox_language->count() - 1);
     }
-    ui->combobox_language->setItemDelegate(new ItemDelegate(ui->combobox_language));
+    ui.combobox_language->setItemDelegate(new ItemDelegate(ui.combobox_language));
 }
 
 void Form_options::fill_nations()
@@ -62,37 +60,36 @@ void Form_options::fill_nations()
     const QString def_nation = context->settings->def_nation();
     for (const Nation& nation : nations)
     {
-        ui->combobox_def_nation->addItem(context->resources->flag_icon(nation.code), nation.code,
-                                         nation.code);
+        ui.combobox_def_nation->addItem(context->resources->flag_icon(nation.code), nation.code, nation.code);
         if (nation.code == def_nation)
-            ui->combobox_def_nation->setCurrentIndex(ui->combobox_def_nation->count() - 1);
+            ui.combobox_def_nation->setCurrentIndex(ui.combobox_def_nation->count() - 1);
     }
-    ui->combobox_def_nation->setItemDelegate(new ItemDelegate(ui->combobox_def_nation));
+    ui.combobox_def_nation->setItemDelegate(new ItemDelegate(ui.combobox_def_nation));
 }
 
 void Form_options::fill_proxy()
 {
     const Settings& settings = *context->settings;
-    ui->groupbox_use_proxy->setChecked(settings.proxy_type != no_proxy);
+    ui.groupbox_use_proxy->setChecked(settings.proxy_type != no_proxy);
     if (settings.proxy_type == socks5_proxy)
-        ui->button_proxy_type_socks5->setChecked(true);
+        ui.button_proxy_type_socks5->setChecked(true);
     else
-        ui->button_proxy_type_http->setChecked(true);
-    ui->edit_proxy_host->setText(settings.proxy_host());
-    ui->spin_proxy_port->setValue(settings.proxy_port);
-    ui->edit_proxy_user->setText(settings.proxy_user());
-    ui->edit_proxy_password->setText(settings.proxy_password());
+        ui.button_proxy_type_http->setChecked(true);
+    ui.edit_proxy_host->setText(settings.proxy_host());
+    ui.spin_proxy_port->setValue(settings.proxy_port);
+    ui.edit_proxy_user->setText(settings.proxy_user());
+    ui.edit_proxy_password->setText(settings.proxy_password());
 }
 
 void Form_options::on_groupbox_use_proxy_toggled(bool checked)
 {
     if (checked)
         return;
-    ui->button_proxy_type_http->setChecked(true);
-    ui->edit_proxy_host->clear();
-    ui->spin_proxy_port->setValue(0);
-    ui->edit_proxy_user->clear();
-    ui->edit_proxy_password->clear();
+    ui.button_proxy_type_http->setChecked(true);
+    ui.edit_proxy_host->clear();
+    ui.spin_proxy_port->setValue(0);
+    ui.edit_proxy_user->clear();
+    ui.edit_proxy_password->clear();
 }
 
 void Form_options::accept()
@@ -116,25 +113,25 @@ bool Form_options::write_general_settings()
 {
     Settings& settings = *context->settings;
     bool general_changed = false;
-    const QString language = ui->combobox_language->currentData().toString();
+    const QString language = ui.combobox_language->currentData().toString();
     if (language != settings.language())
     {
         settings.set_language(language);
         general_changed = true;
     }
-    const int first_day_of_week = ui->combobox_first_day_of_week->currentIndex() + 1;
+    const int first_day_of_week = ui.combobox_first_day_of_week->currentIndex() + 1;
     if (first_day_of_week != settings.first_day_of_week)
     {
         settings.set_first_day_of_week(first_day_of_week);
         general_changed = true;
     }
-    const QString def_nation = ui->combobox_def_nation->currentData().toString();
+    const QString def_nation = ui.combobox_def_nation->currentData().toString();
     if (def_nation != settings.def_nation())
     {
         settings.set_def_nation(def_nation);
         general_changed = true;
     }
-    const bool translate_names = ui->checkbox_translate_athlete_names->isChecked();
+    const bool translate_names = ui.checkbox_translate_athlete_names->isChecked();
     if (translate_names != (settings.translate_athlete_names != 0))
     {
         settings.set_translate_athlete_names(translate_names);
@@ -146,14 +143,14 @@ bool Form_options::write_general_settings()
 void Form_options::write_proxy_settings()
 {
     Settings& settings = *context->settings;
-    if (!ui->groupbox_use_proxy->isChecked())
+    if (!ui.groupbox_use_proxy->isChecked())
         settings.set_proxy_type(no_proxy);
     else
-        settings.set_proxy_type(ui->button_proxy_type_socks5->isChecked() ? socks5_proxy : http_proxy);
-    settings.set_proxy_host(ui->edit_proxy_host->text());
-    settings.set_proxy_port(ui->spin_proxy_port->value());
-    settings.set_proxy_user(ui->edit_proxy_user->text());
+        settings.set_proxy_type(ui.button_proxy_type_socks5->isChecked() ? socks5_proxy : http_proxy);
+    settings.set_proxy_host(ui.edit_proxy_host->text());
+    settings.set_proxy_port(ui.spin_proxy_port->value());
+    settings.set_proxy_user(ui.edit_proxy_user->text());
     // The credential store is reached only for a password that changed.
-    if (ui->edit_proxy_password->text() != settings.proxy_password())
-        settings.set_proxy_password(ui->edit_proxy_password->text());
+    if (ui.edit_proxy_password->text() != settings.proxy_password())
+        settings.set_proxy_password(ui.edit_proxy_password->text());
 }

@@ -17,8 +17,6 @@
 #include "View/Cells/Columns.h"
 #include "View/Form/Screenshot_action.h"
 
-#include "ui_Form_update.h"
-
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
@@ -61,15 +59,15 @@ QNetworkProxy settings_proxy(const Settings& settings)
 } // namespace
 
 Form_update::Form_update(QWidget* parent, Page_host* main, Service_provider* context)
-    : QDialog(parent), ui(std::make_unique<Ui::Form_update>()), main(main), context(context)
+    : QDialog(parent), main(main), context(context)
 {
-    ui->setupUi(this);
+    ui.setupUi(this);
     add_screenshot_action(this, main);
-    set_bold_text(ui->label_text_1, tr("Receiving update list..."));
-    ui->label_icon_2->setPixmap(QPixmap());
-    ui->label_text_2->setText(QString());
-    ui->progress_updates->setRange(0, 1);
-    ui->progress_updates->setValue(0);
+    set_bold_text(ui.label_text_1, tr("Receiving update list..."));
+    ui.label_icon_2->setPixmap(QPixmap());
+    ui.label_text_2->setText(QString());
+    ui.progress_updates->setRange(0, 1);
+    ui.progress_updates->setValue(0);
 
     model = new QStandardItemModel(0, 0, this);
     int column = 0;
@@ -79,12 +77,12 @@ Form_update::Form_update(QWidget* parent, Page_host* main, Service_provider* con
     proxy_model = new QSortFilterProxyModel(this);
     proxy_model->setSortRole(sort_key_role);
     proxy_model->setSourceModel(model);
-    ui->table_updates->setModel(proxy_model);
-    ui->table_updates->sortByColumn(1, Qt::AscendingOrder);
-    ui->table_updates->verticalHeader()->hide();
-    ui->table_updates->horizontalHeader()->setHighlightSections(false);
-    ui->table_updates->setItemDelegate(new ItemDelegate(ui->table_updates));
-    resize_columns_to_contents(ui->table_updates);
+    ui.table_updates->setModel(proxy_model);
+    ui.table_updates->sortByColumn(1, Qt::AscendingOrder);
+    ui.table_updates->verticalHeader()->hide();
+    ui.table_updates->horizontalHeader()->setHighlightSections(false);
+    ui.table_updates->setItemDelegate(new ItemDelegate(ui.table_updates));
+    resize_columns_to_contents(ui.table_updates);
 
     try
     {
@@ -93,12 +91,12 @@ Form_update::Form_update(QWidget* parent, Page_host* main, Service_provider* con
     catch (const std::exception& error)
     {
         qWarning("The update cannot start: %s", error.what());
-        set_fail_state(ui->label_icon_1, ui->label_text_1);
+        set_fail_state(ui.label_icon_1, ui.label_text_1);
     }
     catch (...)
     {
         qWarning("The update cannot start.");
-        set_fail_state(ui->label_icon_1, ui->label_text_1);
+        set_fail_state(ui.label_icon_1, ui.label_text_1);
     }
 }
 
@@ -185,20 +183,20 @@ void Form_update::read_list(const QByteArray& body)
     }
 
     const int count = answer.package_count;
-    ui->progress_updates->setRange(0, count + 1);
-    ui->progress_updates->setValue(1);
-    ui->label_icon_1->setPixmap(QPixmap(QString::fromLatin1(success_24)));
+    ui.progress_updates->setRange(0, count + 1);
+    ui.progress_updates->setValue(1);
+    ui.label_icon_1->setPixmap(QPixmap(QString::fromLatin1(success_24)));
     if (count == 0)
     {
-        set_bold_text(ui->label_text_1, tr("Your database is up to date"));
+        set_bold_text(ui.label_text_1, tr("Your database is up to date"));
         set_finish_state();
         return;
     }
-    set_bold_text(ui->label_text_1, tr("%n updates found.", nullptr, count) + QLatin1Char(' ') +
-                                        tr("Total size: %2 Kb").arg(answer.total_size / 1024));
-    ui->label_icon_2->setPixmap(QPixmap(QString::fromLatin1(gear_24)));
-    set_bold_text(ui->label_text_2, tr("Downloading and installing updates..."));
-    resize_columns_to_contents(ui->table_updates);
+    set_bold_text(ui.label_text_1, tr("%n updates found.", nullptr, count) + QLatin1Char(' ') +
+                                       tr("Total size: %2 Kb").arg(answer.total_size / 1024));
+    ui.label_icon_2->setPixmap(QPixmap(QString::fromLatin1(gear_24)));
+    set_bold_text(ui.label_text_2, tr("Downloading and installing updates..."));
+    resize_columns_to_contents(ui.table_updates);
     current = 0;
     request_next_update();
 }
@@ -220,7 +218,7 @@ void Form_update::request_next_update()
 {
     const Update::Package_entry& package = packages_[static_cast<std::size_t>(current)];
     set_status_icon(current, QString::fromLatin1(gear_16));
-    ui->table_updates->scrollTo(proxy_model->mapFromSource(model->index(current, 0)));
+    ui.table_updates->scrollTo(proxy_model->mapFromSource(model->index(current, 0)));
     const auto url = Update::package_url(server_, package.url);
     if (!url || !Update::package_file_name(package.url))
         throw Update::Update_error("The package URL \"" + package.url.left(200).toStdString() +
@@ -245,15 +243,15 @@ void Form_update::install_downloaded_package(const QByteArray& body)
 
     installed = true;
     set_status_icon(current, QString::fromLatin1(success_16));
-    ui->progress_updates->setValue(ui->progress_updates->value() + 1);
+    ui.progress_updates->setValue(ui.progress_updates->value() + 1);
     ++current;
     if (current < static_cast<int>(packages_.size()))
     {
         request_next_update();
         return;
     }
-    ui->label_icon_2->setPixmap(QPixmap(QString::fromLatin1(success_24)));
-    set_bold_text(ui->label_text_2, tr("Complete"));
+    ui.label_icon_2->setPixmap(QPixmap(QString::fromLatin1(success_24)));
+    set_bold_text(ui.label_text_2, tr("Complete"));
     set_finish_state();
 }
 
@@ -266,11 +264,11 @@ void Form_update::fail_current_stage()
 {
     if (current < 0)
     {
-        set_fail_state(ui->label_icon_1, ui->label_text_1);
+        set_fail_state(ui.label_icon_1, ui.label_text_1);
         return;
     }
     set_status_icon(current, QString::fromLatin1(fail_16));
-    set_fail_state(ui->label_icon_2, ui->label_text_2);
+    set_fail_state(ui.label_icon_2, ui.label_text_2);
 }
 
 void Form_update::set_status_icon(int row, const QString& icon)
@@ -286,14 +284,14 @@ void Form_update::set_fail_state(QLabel* icon, QLabel* text)
     finished = true;
     icon->setPixmap(QPixmap(QString::fromLatin1(fail_24)));
     set_bold_text(text, tr("Fail"));
-    ui->button_cancel->setIcon(QIcon(QString::fromLatin1(warning_24)));
-    ui->button_cancel->setText(tr("Close"));
+    ui.button_cancel->setIcon(QIcon(QString::fromLatin1(warning_24)));
+    ui.button_cancel->setText(tr("Close"));
 }
 
 void Form_update::set_finish_state()
 {
     temp_dir->remove();
     finished = true;
-    ui->button_cancel->setIcon(QIcon(QString::fromLatin1(success_24)));
-    ui->button_cancel->setText(tr("OK"));
+    ui.button_cancel->setIcon(QIcon(QString::fromLatin1(success_24)));
+    ui.button_cancel->setText(tr("OK"));
 }

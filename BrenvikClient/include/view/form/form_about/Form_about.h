@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "Form_about/ui_Form_about.h"
 
-#include <memory>
+#include <QDialog>
 
 class Page_host;
 struct Service_provider;
-
-namespace Ui
-{
-class Form_about;
-}
 
 // The modal about box: the program's icon and name, the program version and the version of the
 // open results database. Fixed in size; changes nothing.
@@ -24,7 +19,7 @@ public:
     ~Form_about() override;
 
 private:
-    std::unique_ptr<Ui::Form_about> ui;
+    Ui::Form_about ui;
     Page_host* main;
     Service_provider* context;
 };

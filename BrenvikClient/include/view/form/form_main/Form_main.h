@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Form_main/ui_Form_main.h"
+
 #include "view/form/Page_host.h"
 
 #include <QMainWindow>
@@ -19,11 +21,6 @@ class Form_select_athlete_compare;
 class Page_history;
 class Form_select_overview;
 struct Service_provider;
-
-namespace Ui
-{
-class Form_main;
-}
 
 // The program's one top-level window: a toolbar of the top-level commands over a stack of result
 // pages with a back and forward history. It keeps the service provider without owning it, and
@@ -97,7 +94,7 @@ private:
     void unload_translations();
     void retranslate();
 
-    std::unique_ptr<Ui::Form_main> ui;
+    Ui::Form_main ui;
     std::unique_ptr<Page_history> history;
     // The selection dialogs, made on first use and kept until the next reload; Qt children of the
     // window, deleted by discard_cached_dialogs.

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "Form_options/ui_Form_options.h"
 
-#include <memory>
+#include <QDialog>
 
 class Page_host;
 struct Service_provider;
-
-namespace Ui
-{
-class Form_options;
-}
 
 // The modal options dialog: the interface language, the first day of the week, the default
 // nation, the translation of athlete names and the update proxy. It shows the settings when it
@@ -49,7 +44,7 @@ private:
     bool write_general_settings(); // true when an option that counts for changed differs
     void write_proxy_settings();
 
-    std::unique_ptr<Ui::Form_options> ui;
+    Ui::Form_options ui;
     Page_host* main;
     Service_provider* context;
 };

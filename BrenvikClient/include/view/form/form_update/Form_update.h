@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Form_update/ui_Form_update.h"
+
 #include <boost/filesystem/path.hpp>
 
 #include <QDialog>
@@ -14,11 +16,6 @@ class QLabel;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 struct Service_provider;
-
-namespace Ui
-{
-class Form_update;
-}
 
 namespace Update
 {
@@ -76,7 +73,7 @@ private:
     void set_finish_state();
     void set_status_icon(int row, const QString& icon);
 
-    std::unique_ptr<Ui::Form_update> ui;
+    Ui::Form_update ui;
     Page_host* main;
     Service_provider* context;
     QStandardItemModel* model;
