@@ -105,11 +105,15 @@ std::vector<Ts_message> read_ts_file(const QString& path)
     QXmlStreamReader xml(&file);
     std::vector<Ts_message> messages;
     if (xml.readNextStartElement() && xml.name() == QLatin1String("TS"))
+    {
         while (xml.readNextStartElement())
+        {
             if (xml.name() == QLatin1String("context"))
                 read_context(xml, messages);
             else
                 xml.skipCurrentElement();
+        }
+    }
     if (xml.hasError())
         throw std::runtime_error(path.toStdString() + " is not well-formed (line " +
                                  std::to_string(xml.lineNumber()) + "): " + xml.errorString().toStdString());

@@ -88,8 +88,8 @@ TEST_F(Details_fixture, the_card_shows_names_personal_and_sport_data_and_the_pla
     EXPECT_EQ(personal[3], (std::pair<QString, QString>("Height", "180")));
     EXPECT_EQ(grid_rows(card.ui.widget_sport_data),
               (std::vector<std::pair<QString, QString>>{{"Club", "Lillehammer"}}));
-    ASSERT_NE(card.ui.label_photo->pixmap(), nullptr);
-    EXPECT_EQ(card.ui.label_photo->pixmap()->toImage(),
+    ASSERT_FALSE(card.ui.label_photo->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(card.ui.label_photo->pixmap(Qt::ReturnByValue).toImage(),
               program.resources->athlete_photo("no such athlete").toImage());
     EXPECT_TRUE(card.actions().contains(host.action_make_screenshot));
 }

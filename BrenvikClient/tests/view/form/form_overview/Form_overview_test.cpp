@@ -241,10 +241,14 @@ TEST_F(Form_overview_test, headers_and_their_roles)
     {
         SCOPED_TRACE(header.column);
         if (header.text && header.kind != athletes_points_column)
+        {
             EXPECT_EQ(men->headerData(header.column, Qt::Horizontal).toString(), header.text);
+        }
         EXPECT_EQ(men->headerData(header.column, Qt::Horizontal, column_kind_role).toInt(), header.kind);
         if (header.role)
+        {
             EXPECT_EQ(men->headerData(header.column, Qt::Horizontal, header.role).toInt(), header.value);
+        }
     }
     EXPECT_EQ(men->headerData(12 + s, Qt::Horizontal, rank_from_role).toInt(), -1);
     EXPECT_EQ(men->headerData(11 + s, Qt::Horizontal, rank_from_role).toInt(), 1);

@@ -66,7 +66,9 @@ TEST_P(Race_details_selection, enables_the_actions_of_the_selected_targets_and_o
     EXPECT_TRUE(page.action_race_analysis->isEnabled());
     EXPECT_TRUE(page.action_export_to_xls->isEnabled());
     if (c.nation)
+    {
         EXPECT_TRUE(page.action_select_nation->toolTip().contains(c.nation));
+    }
 
     // The slots open exactly the targets that exist, whether their actions are enabled or not.
     page.on_action_select_athlete_triggered();
