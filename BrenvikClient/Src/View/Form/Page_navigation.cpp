@@ -79,11 +79,6 @@ void Page_navigation::set_targets(const Navigation_targets& targets)
         export_action->setEnabled(targets.exportable);
 }
 
-const Navigation_targets& Page_navigation::targets() const
-{
-    return targets_;
-}
-
 // Each opener gets a copy of its target: the page may hand new targets while the opener runs.
 
 void Page_navigation::open_athlete_races()

@@ -50,7 +50,8 @@ enum class Navigation_action
 class Page_navigation : public QObject
 {
 public:
-    // export_table runs on Export (whatever the targets); it must not outlive the page either.
+    // actions: those the page has, in any order; export_table: what Export runs, whatever the
+    // targets.
     Page_navigation(QWidget* page, Page_host* host, const std::vector<Navigation_action>& actions,
                     std::function<void()> export_table);
 
@@ -64,7 +65,6 @@ public:
     // (Race Details its title alone, Export none of its own: enabled when exportable). The targets
     // are kept for the openers below.
     void set_targets(const Navigation_targets& targets);
-    const Navigation_targets& targets() const;
 
     // The host's opener with the kept target; nothing when the target is absent.
     void open_athlete_races();
