@@ -12,7 +12,6 @@
 #include "View/Form/Screenshot_action.h"
 #include "View/Form/Slot_guard.h"
 #include "View/Tooltips/Action_tooltips.h"
-#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <Kovra/Qt/Locks.h>
@@ -25,7 +24,7 @@
 
 #include <algorithm>
 
-Form_select_athlete::Form_select_athlete(QWidget* parent, Form_main* main_form, Service_provider* context,
+Form_select_athlete::Form_select_athlete(QWidget* parent, Page_host* main_form, Service_provider* context,
                                          const std::vector<Person>* athletes,
                                          QStandardItemModel* athletes_model)
     : QDialog(parent), main_form(main_form), context(context), athletes(athletes),

@@ -11,7 +11,6 @@
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
 #include "View/Form/Slot_guard.h"
-#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <BrenvikLib/Race_queries.h>
@@ -57,7 +56,7 @@ bool Form_select_event::SortFilterProxyModel::filterAcceptsRow(int source_row, c
     return !filter || filter->accepts((*events)[source_row]);
 }
 
-Form_select_event::Form_select_event(QWidget* parent, Form_main* main, Service_provider* provider,
+Form_select_event::Form_select_event(QWidget* parent, Page_host* main, Service_provider* provider,
                                      Today_clock today)
     : QDialog(parent), main(main), provider(provider), today(std::move(today))
 {

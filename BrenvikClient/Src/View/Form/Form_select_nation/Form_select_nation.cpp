@@ -9,7 +9,6 @@
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_select_nation/Nation_search.h"
 #include "View/Form/Screenshot_action.h"
-#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <QHeaderView>
@@ -39,7 +38,7 @@ bool Form_select_nation::SortFilterProxyModel::filterAcceptsRow(int source_row, 
     return nation_matches((*nations)[source_row], substring);
 }
 
-Form_select_nation::Form_select_nation(QWidget* parent, Form_main* main_form, Service_provider* context)
+Form_select_nation::Form_select_nation(QWidget* parent, Page_host* main_form, Service_provider* context)
     : QDialog(parent), main_form(main_form), context(context)
 {
     ui.setupUi(this);

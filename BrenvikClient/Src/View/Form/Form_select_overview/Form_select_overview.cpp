@@ -5,13 +5,12 @@
 #include "View/Base/Widget_helpers.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
-#include "view/form/form_main/Form_main.h"
 
 #include <BrenvikLib/Record_types.h>
 
 #include <QButtonGroup>
 
-Form_select_overview::Form_select_overview(QWidget* parent, Form_main* main, Service_provider* provider)
+Form_select_overview::Form_select_overview(QWidget* parent, Page_host* main, Service_provider* provider)
     : QDialog(parent), main(main), provider(provider)
 {
     ui.setupUi(this);

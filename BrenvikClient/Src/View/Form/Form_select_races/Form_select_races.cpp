@@ -2,10 +2,9 @@
 
 #include "View/Base/Widget_helpers.h"
 #include "View/Form/Screenshot_action.h"
-#include "view/form/form_main/Form_main.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
-Form_select_races::Form_select_races(QWidget* parent, Form_main* main, Service_provider* provider)
+Form_select_races::Form_select_races(QWidget* parent, Page_host* main, Service_provider* provider)
     : QDialog(parent), main(main), provider(provider)
 {
     ui.setupUi(this);

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-class Form_main;
 class Form_widget_race_filter;
+class Page_host;
 class QAction;
 class QButtonGroup;
 class QItemSelection;
@@ -31,7 +31,7 @@ class Form_select_athlete : public QDialog
     Q_OBJECT
 
 public:
-    Form_select_athlete(QWidget* parent, Form_main* main_form, Service_provider* context,
+    Form_select_athlete(QWidget* parent, Page_host* main_form, Service_provider* context,
                         const std::vector<Person>* athletes, QStandardItemModel* athletes_model);
     ~Form_select_athlete() override;
 
@@ -68,7 +68,7 @@ public:
 
     QAction* action_athlete_details = nullptr;
     Ui::Form_select_athlete ui;
-    Form_main* main_form;
+    Page_host* main_form;
     // The caller reads it with race_filter->get_filter after an accepted run.
     Form_widget_race_filter* race_filter = nullptr;
     Service_provider* context;

@@ -13,8 +13,8 @@
 
 #include <vector>
 
-class Form_main;
 class Form_widget_race_filter;
+class Page_host;
 class QButtonGroup;
 class QItemSelection;
 class QStandardItemModel;
@@ -51,7 +51,7 @@ public:
         bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
     };
 
-    Form_select_event(QWidget* parent, Form_main* main, Service_provider* provider,
+    Form_select_event(QWidget* parent, Page_host* main, Service_provider* provider,
                       Today_clock today = local_today);
     ~Form_select_event() override;
 
@@ -87,7 +87,7 @@ public:
     void on_race_filter_changed();
 
     Ui::Form_select_event ui;
-    Form_main* main;
+    Page_host* main;
     // The caller reads the accepted filter with get_race_filter.
     Form_widget_race_filter* race_filter = nullptr;
     Service_provider* provider;

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-class Form_main;
 class Form_widget_race_filter;
+class Page_host;
 class QItemSelection;
 class QStandardItemModel;
 struct Service_provider;
@@ -45,7 +45,7 @@ public:
         bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
     };
 
-    Form_select_nation(QWidget* parent, Form_main* main_form, Service_provider* context);
+    Form_select_nation(QWidget* parent, Page_host* main_form, Service_provider* context);
     ~Form_select_nation() override;
 
     // Clears the substring, then selects, centres and focuses the nation with that id; an id
@@ -71,7 +71,7 @@ public:
     void on_selected_nation_changed(const QItemSelection& selected, const QItemSelection& deselected);
 
     Ui::Form_select_nation ui;
-    Form_main* main_form;
+    Page_host* main_form;
     Form_widget_race_filter* race_filter = nullptr; // the caller reads it after an accepted run
     Service_provider* context;
     bool shown = false;

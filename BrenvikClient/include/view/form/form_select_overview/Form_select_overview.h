@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class Form_main;
+class Page_host;
 class QButtonGroup;
 struct Season_statistics_filter;
 struct Service_provider;
@@ -18,7 +18,7 @@ class Form_select_overview : public QDialog
     Q_OBJECT
 
 public:
-    Form_select_overview(QWidget* parent, Form_main* main, Service_provider* provider);
+    Form_select_overview(QWidget* parent, Page_host* main, Service_provider* provider);
     ~Form_select_overview() override;
 
     // The checked season, level and age class ids (-1 where no button is checked).
@@ -30,7 +30,7 @@ protected:
 
 public:
     Ui::Form_select_overview ui;
-    Form_main* main;
+    Page_host* main;
     Service_provider* provider;
     bool shown = false;
     // Button ids: the season year; age classes 1-3; levels 3 and 5.

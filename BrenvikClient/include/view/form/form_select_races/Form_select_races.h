@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-class Form_main;
 class Form_widget_race_filter;
+class Page_host;
 struct Service_provider;
 
 // The dialog of the Races command: the race filter and OK. It starts on the "World Cup" preset
@@ -16,7 +16,7 @@ class Form_select_races : public QDialog
     Q_OBJECT
 
 public:
-    Form_select_races(QWidget* parent, Form_main* main, Service_provider* provider);
+    Form_select_races(QWidget* parent, Page_host* main, Service_provider* provider);
     ~Form_select_races() override;
 
 protected:
@@ -25,7 +25,7 @@ protected:
 
 public:
     Ui::Form_select_races ui;
-    Form_main* main;
+    Page_host* main;
     // After an accepted run the caller reads the filter with race_filter->get_filter.
     Form_widget_race_filter* race_filter = nullptr;
     Service_provider* provider;
