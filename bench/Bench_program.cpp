@@ -1,10 +1,10 @@
 #include "Bench_program.h"
 
-#include "Application/Application.h"
 #include "Application/Data_source.h"
 #include "Application/Resources.h"
 #include "Application/Settings.h"
 #include "Application/Translation_loader.h"
+#include "Application/Translations.h"
 #include "Platform/Memory_credential_store.h"
 
 #include <Kovra/SQLite/Database.h>
@@ -52,13 +52,13 @@ Bench_program::Bench_program(const fs::path& database, const fs::path& data_dir)
                                            std::make_unique<Platform::Memory_credential_store>());
     resources_ = std::make_unique<Resources>(data_dir, user_dir);
     data_source_ = std::make_unique<Data_source>(database);
-    Application* application = Application::instance();
-    loader_ = std::make_unique<Translation_loader>(data_dir / "Localization", &application->translations,
-                                                   &application->athlete_name_translations);
+    translations_ = std::make_unique<Translations>(&provider_);
+    loader_ = std::make_unique<Translation_loader>(data_dir / "Localization", translations_.get());
     provider_.settings = settings_.get();
     provider_.resources = resources_.get();
     provider_.data_source = data_source_.get();
     provider_.translation_loader = loader_.get();
+    provider_.translations = translations_.get();
 }
 
 Bench_program::~Bench_program()

@@ -13,13 +13,14 @@ class Data_source;
 class Resources;
 class Settings;
 class Translation_loader;
+class Translations;
 
 // The program's services on a results database, as the dialogs reach them: default settings in a
 // temporary user folder (proxy password kept in memory), the resources with the flags of
 // data_dir, whose "Nations.xml" is copied into the user folder (an empty one when it has none),
 // the data source on the database file, and the loader of the translation files in data_dir's
-// "Localization" folder (enough for the main window). Needs a QApplication. Throws what the
-// services throw.
+// "Localization" folder with the tables it fills (enough for the main window). Needs a
+// QApplication. Throws what the services throw.
 class Bench_program
 {
 public:
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Data_source> data_source_;
+    std::unique_ptr<Translations> translations_;
     std::unique_ptr<Translation_loader> loader_;
     Service_provider provider_;
 };

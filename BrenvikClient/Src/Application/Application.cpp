@@ -7,6 +7,7 @@
 #include "Application/Settings.h"
 #include "Application/To_str.h"
 #include "Application/Translation_loader.h"
+#include "Application/Translations.h"
 #include "Application/User_folder.h"
 #include "Platform/Keyboard_layout.h"
 #include "Platform/Screenshot.h"
@@ -57,8 +58,9 @@ void Application::create_services(std::unique_ptr<Platform::Credential_store> cr
         !settings.developer_layout && fs::is_regular_file(settings.data_dir() / database_path.filename());
     context->data_source = open_results_database(database_path, seeded).release();
     context->resources = new Resources(context->settings->data_dir(), context->settings->user_dir());
-    context->translation_loader = new Translation_loader(context->settings->localization_dir(), &translations,
-                                                         &athlete_name_translations);
+    context->translations = new Translations(context);
+    context->translation_loader =
+        new Translation_loader(context->settings->localization_dir(), context->translations);
 }
 
 void Application::on_aboutToQuit()
@@ -69,6 +71,8 @@ void Application::on_aboutToQuit()
         return;
     delete context->translation_loader;
     context->translation_loader = nullptr;
+    delete context->translations;
+    context->translations = nullptr;
     delete context->settings;
     context->settings = nullptr;
     delete context->resources;
@@ -83,43 +87,17 @@ void Application::on_aboutToQuit()
 
 QString Application::translate(const char* context_name, const char* source) const
 {
-    return translate_text(translations, context_name, source);
+    if (!context || !context->translations)
+        return QString::fromUtf8(source);
+    return context->translations->translate(context_name, source);
 }
 
 std::pair<QString, QString>
 Application::translate_athlete_name(const std::pair<std::string, std::string>& name) const
 {
-    const bool translate_names =
-        !context || !context->settings || context->settings->translate_athlete_names != 0;
-    return ::translate_athlete_name(athlete_name_translations, translate_names, name);
-}
-
-void Application::load_translation(const fs::path& path)
-{
-    load_text_translations(path, &translations);
-}
-
-void Application::load_athlete_name_translation(const fs::path& path)
-{
-    load_athlete_name_translations(path, &athlete_name_translations);
-}
-
-void Application::add_translation(const fs::path& path, const char* source, const QString& translation)
-{
-    add_text_translation(path, source, translation, &translations);
-}
-
-void Application::add_athlete_name_translation(const fs::path& path,
-                                               const std::pair<std::string, std::string>& source,
-                                               const std::pair<QString, QString>& translation)
-{
-    ::add_athlete_name_translation(path, source, translation, &athlete_name_translations);
-}
-
-void Application::clear_translations()
-{
-    translations.clear();
-    athlete_name_translations.clear();
+    if (!context || !context->translations)
+        return {QString::fromUtf8(name.first.c_str()), QString::fromUtf8(name.second.c_str())};
+    return context->translations->translate_athlete_name(name);
 }
 
 fs::path Application::screenshots_dir() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Application/Singleton.h"
-#include "Application/Translation_tables.h"
 #include "Platform/Credential_store.h"
 
 #include <boost/filesystem/path.hpp>
@@ -17,10 +16,9 @@
 struct Service_provider;
 class Form_main;
 
-// The program's process-wide object: start-up and shutdown, the service provider, the
-// program's own XML translation tables (filled by the service provider's translation loader)
-// and the developer screenshots. Reached through Application::instance(); deleted at process
-// exit. GUI thread only.
+// The program's process-wide object: start-up and shutdown, the service provider, the lookups
+// of its translation tables for the views that hold no provider, and the developer screenshots.
+// Reached through Application::instance(); deleted at process exit. GUI thread only.
 class Application : public QObject, public Kovra::Singleton<Application>, private boost::noncopyable
 {
     Q_OBJECT
@@ -37,17 +35,10 @@ public:
     // null means the desktop's Secret Service.
     void initialize(std::unique_ptr<Platform::Credential_store> credentials = nullptr);
 
-    // Translation tables (see Translation_tables.h). translate and translate_athlete_name
-    // never fail; the loaders and adders throw the errors of reading and writing the file.
+    // The lookups of the provider's Translations; without them (before start-up, after shutdown)
+    // the source decoded from UTF-8. Never fail.
     QString translate(const char* context, const char* source) const;
     std::pair<QString, QString> translate_athlete_name(const std::pair<std::string, std::string>& name) const;
-    void load_translation(const boost::filesystem::path& path);
-    void load_athlete_name_translation(const boost::filesystem::path& path);
-    void add_translation(const boost::filesystem::path& path, const char* source, const QString& translation);
-    void add_athlete_name_translation(const boost::filesystem::path& path,
-                                      const std::pair<std::string, std::string>& source,
-                                      const std::pair<QString, QString>& translation);
-    void clear_translations();
 
     // Developer layout only: copies the active window to the clipboard and, a second later,
     // saves it as the next numbered PNG with a preview (see screenshots_dir).
@@ -60,18 +51,16 @@ public:
     static std::wstring screenshot_stem(int n);
 
 public slots:
-    // Shutdown: deletes the main window, then the translation loader, the settings, the
-    // resources, the database connection, the data source and the service provider, clearing
-    // each pointer.
+    // Shutdown: deletes the main window, then the translation loader, the translation tables,
+    // the settings, the resources, the database connection, the data source and the service
+    // provider, clearing each pointer.
     void on_aboutToQuit();
     // Saves the clipboard image; a failure to write is logged as a warning.
     void save_screenshot();
 
 public:
-    Service_provider* context = nullptr; // owned, with the three objects it points to
+    Service_provider* context = nullptr; // owned, with the objects it points to
     Form_main* main_form = nullptr;      // owned
-    Text_translations translations;
-    Athlete_name_translations athlete_name_translations;
 
 private:
     void create_services(std::unique_ptr<Platform::Credential_store> credentials);

@@ -1,5 +1,7 @@
 #include "Application/Translation_loader.h"
 
+#include "Application/Translations.h"
+
 #include <boost/filesystem/operations.hpp>
 
 #include <QCoreApplication>
@@ -50,16 +52,14 @@ std::vector<fs::path> list_translation_files(const fs::path& folder)
     return files;
 }
 
-Translation_loader::Translation_loader(fs::path folder, Text_translations* texts,
-                                       Athlete_name_translations* athlete_names)
-    : folder_(std::move(folder)), texts_(texts), athlete_names_(athlete_names)
+Translation_loader::Translation_loader(fs::path folder, Translations* translations)
+    : folder_(std::move(folder)), translations_(translations)
 {
 }
 
 std::vector<std::unique_ptr<QTranslator>> Translation_loader::load(const QString& locale)
 {
-    texts_->clear();
-    athlete_names_->clear();
+    translations_->clear_translations();
     const QString suffix = locale.isEmpty() ? QString() : QLatin1Char('_') + locale;
     std::vector<std::unique_ptr<QTranslator>> translators;
     for (const fs::path& file : list_translation_files(folder_))
@@ -85,9 +85,9 @@ void Translation_loader::load_table(const fs::path& file)
     try
     {
         if (native_name(file.filename()).startsWith(QLatin1String("Athlete_name"), Qt::CaseInsensitive))
-            load_athlete_name_translations(file, athlete_names_);
+            translations_->load_athlete_name_translation(file);
         else
-            load_text_translations(file, texts_);
+            translations_->load_translation(file);
     }
     catch (const fs::filesystem_error& error)
     {

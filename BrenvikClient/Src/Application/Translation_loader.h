@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Application/Translation_tables.h"
-
 #include <boost/filesystem/path.hpp>
 
 #include <QString>
@@ -10,6 +8,7 @@
 #include <vector>
 
 class QTranslator;
+class Translations;
 
 // The regular files directly in folder (not in its subfolders), sorted by file name ignoring
 // case, then by the exact name. A folder that does not exist or cannot be listed gives no files
@@ -22,13 +21,12 @@ std::vector<boost::filesystem::path> list_translation_files(const boost::filesys
 class Translation_loader
 {
 public:
-    // Fills texts and athlete_names, which must outlive the loader.
-    Translation_loader(boost::filesystem::path folder, Text_translations* texts,
-                       Athlete_name_translations* athlete_names);
+    // Fills translations, which must outlive the loader.
+    Translation_loader(boost::filesystem::path folder, Translations* translations);
     Translation_loader(const Translation_loader&) = delete;
     Translation_loader& operator=(const Translation_loader&) = delete;
 
-    // Empties both tables, then takes the files of the locale (every file when locale is empty)
+    // Empties the tables, then takes the files of the locale (every file when locale is empty)
     // in the order of list_translation_files: a ".qm" file is loaded into a new translator that
     // is installed in the application (one that does not load is installed all the same and
     // translates nothing); an ".xml" table goes into the athlete-name tables when its file name
@@ -43,6 +41,5 @@ private:
     void load_table(const boost::filesystem::path& file);
 
     boost::filesystem::path folder_;
-    Text_translations* texts_;
-    Athlete_name_translations* athlete_names_;
+    Translations* translations_;
 };

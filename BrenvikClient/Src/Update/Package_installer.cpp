@@ -1,10 +1,10 @@
 #include "Update/Package_installer.h"
 
-#include "Application/Application.h"
 #include "Application/Data_source.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
+#include "Application/Translations.h"
 #include "Update/Package_commands.h"
 #include "Update/Update_error.h"
 
@@ -63,11 +63,11 @@ void carry_out(const Package_command& command, Service_provider& context, std::v
     else if (const auto* nation = std::get_if<Add_nation_command>(&command))
         context.resources->add_nation(nation->iso_code3, nation->ibu_code3);
     else if (const auto* text = std::get_if<Add_translation_command>(&command))
-        Application::instance()->add_translation(context.settings->localization_dir() /
-                                                     QFile::encodeName(text->file_name).toStdString(),
-                                                 text->source.c_str(), text->translation);
+        context.translations->add_translation(context.settings->localization_dir() /
+                                                  QFile::encodeName(text->file_name).toStdString(),
+                                              text->source.c_str(), text->translation);
     else if (const auto* name = std::get_if<Add_athlete_name_translation_command>(&command))
-        Application::instance()->add_athlete_name_translation(
+        context.translations->add_athlete_name_translation(
             context.settings->localization_dir() / QFile::encodeName(name->file_name).toStdString(),
             name->source, name->translation);
 }

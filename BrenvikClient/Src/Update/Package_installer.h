@@ -15,7 +15,7 @@ namespace Update
 // order: nations and translations at once, each written before the next command is read, then
 // all SQL texts in one transaction under an authorizer that refuses ATTACH, DETACH, PRAGMA and
 // extension loading. The nation codes go to context's resources, the translations to the files
-// of the settings' translations folder through the Application.
+// of the settings' translations folder through context's translation tables.
 // Throws on every failure (Update_error, the errors of the XML files, Kovra::SQLite::Error,
 // boost::filesystem::filesystem_error): a missing package, a stem that is "", "." or "..", an
 // archive that is refused, a missing or malformed command file, a refused or failing command.

@@ -64,7 +64,6 @@ protected:
     {
         qInstallMessageHandler(previous_handler);
         application->on_aboutToQuit();
-        application->clear_translations();
         unsetenv("XDG_DATA_HOME");
     }
 

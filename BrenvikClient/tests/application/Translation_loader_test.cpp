@@ -1,4 +1,5 @@
 #include "Application/Translation_loader.h"
+#include "Application/Translations.h"
 
 #include <Brenvik/Testing/Message_capture.h>
 #include <Brenvik/Testing/Temporary_folder.h>
@@ -45,9 +46,10 @@ protected:
 
     Message_capture messages;
     Temporary_folder temporary;
-    Text_translations texts;
-    Athlete_name_translations athlete_names;
-    Translation_loader loader{folder(), &texts, &athlete_names};
+    Translations translations;
+    Text_translations& texts = translations.texts;
+    Athlete_name_translations& athlete_names = translations.athlete_names;
+    Translation_loader loader{folder(), &translations};
 };
 
 TEST_F(Translation_loader_test, takes_the_files_of_the_locale_ignoring_case)

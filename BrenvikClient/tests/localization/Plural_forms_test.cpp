@@ -1,6 +1,7 @@
 // The counts of the interface as the shipped translations write them, loaded for each language as
 // the main window loads them.
 #include "Application/Translation_loader.h"
+#include "Application/Translations.h"
 #include "View/Form/Form_athlete_details/Athlete_age.h"
 
 #include <QCoreApplication>
@@ -34,13 +35,12 @@ class Plural_forms : public ::testing::TestWithParam<Count_case>
 {
 protected:
     Plural_forms()
-        : loader(QStringLiteral(BRENVIK_SHIPPED_TRANSLATIONS).toStdString(), &texts, &athlete_names),
+        : loader(QStringLiteral(BRENVIK_SHIPPED_TRANSLATIONS).toStdString(), &translations),
           translators(loader.load(QString::fromLatin1(GetParam().locale)))
     {
     }
 
-    Text_translations texts;
-    Athlete_name_translations athlete_names;
+    Translations translations;
     Translation_loader loader;
     std::vector<std::unique_ptr<QTranslator>> translators;
 };

@@ -13,6 +13,7 @@
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
 #include "Application/Translation_loader.h"
+#include "Application/Translations.h"
 #include "Platform/Memory_credential_store.h"
 
 #include <Brenvik/Testing/Fixture_database.h>
@@ -44,10 +45,11 @@ public:
         reopen_settings();
         resources = std::make_unique<Resources>(data_dir(), user_dir());
         data_source = std::make_unique<Data_source>(database.path());
-        loader = std::make_unique<Translation_loader>(localization_dir(), &texts, &athlete_names);
+        loader = std::make_unique<Translation_loader>(localization_dir(), &translations);
         provider.resources = resources.get();
         provider.data_source = data_source.get();
         provider.translation_loader = loader.get();
+        provider.translations = &translations;
     }
 
     // Reads the options file again into new settings (the credential store starts empty).
@@ -106,8 +108,7 @@ public:
     Compiled_images images;
     Brenvik::Testing::Temporary_folder folder;
     Brenvik::Testing::Fixture_database database;
-    Text_translations texts;
-    Athlete_name_translations athlete_names;
+    Translations translations{&provider};
     std::unique_ptr<Settings> settings;
     Platform::Memory_credential_store* credentials = nullptr; // owned by the settings
     std::unique_ptr<Resources> resources;

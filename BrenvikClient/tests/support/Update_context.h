@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Application/Application.h"
-
 #include "Program_context.h"
 
 #include <Brenvik/Testing/Message_capture.h>
@@ -38,7 +36,6 @@ public:
 
     ~Update_context()
     {
-        Application::instance()->clear_translations();
         if (previous_tmpdir.empty())
             unsetenv("TMPDIR");
         else

@@ -1,3 +1,4 @@
+#include "Application/Translations.h"
 #include "Update/Package_installer.h"
 #include "Update/Update_error.h"
 
@@ -7,6 +8,7 @@
 #include <Brenvik/Testing/Query_plan.h>
 #include <BrenvikLib/Race_queries.h>
 
+#include <QTranslator>
 #include <QXmlParseException>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,20 @@ TEST_F(Package_installation, nation_and_translation_commands_leave_the_database_
     EXPECT_NE(nations().find("IbuCode3=\"SWE\""), std::string::npos) << nations();
     EXPECT_NE(localization("Place_name_ru.xml").find("Translation=\"Осло\""), std::string::npos);
     EXPECT_EQ(update.database_bytes(), database);
+}
+
+TEST_F(Package_installation, translation_commands_show_at_once_in_the_contexts_loaded_tables)
+{
+    const auto translators = update.program.loader->load(QStringLiteral("ru"));
+    install(write_commands(
+        "data.zip", "<AddTranslation Filename=\"Place_name_ru.xml\" Source=\"Oslo\" Translation=\"Осло\"/>"
+                    "<AddAthleteNameTranslation Filename=\"Athlete_name_ru.xml\" SourceFamilyName=\"Boe\" "
+                    "SourceGivenName=\"Johannes\" TranslationFamilyName=\"Бё\" "
+                    "TranslationGivenName=\"Йоханнес\"/>"));
+    const Translations& translations = *update.context()->translations;
+    EXPECT_EQ(translations.translate("Place_name", "Oslo"), QStringLiteral("Осло"));
+    EXPECT_EQ(translations.translate_athlete_name({"Boe", "Johannes"}),
+              (Athlete_name_translation(QStringLiteral("Бё"), QStringLiteral("Йоханнес"))));
 }
 
 TEST_F(Package_installation, a_failing_statement_keeps_earlier_translations_and_rolls_back_the_rest)

@@ -4,6 +4,7 @@
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
+#include "Application/Translations.h"
 #include "View/Base/Value_formatters.h"
 #include "View/Cells/Cell_items.h"
 #include "View/Tooltips/Race_tooltips.h"
@@ -99,7 +100,7 @@ void add_nation_cell(QStandardItemModel* model, int row, int& column, Service_pr
 void add_place_cell(QStandardItemModel* model, int row, int& column, Service_provider* context,
                     const Place& place)
 {
-    const QString name = Application::instance()->translate("Place_name", place.name.c_str());
+    const QString name = context->translations->translate("Place_name", place.name.c_str());
     add_cell_item(model, row, column, context->resources->flag_icon(place.nation.code), name, name, none,
                   none, none, nation_name(place.nation));
 }

@@ -13,6 +13,7 @@
 #include "Application/Results_database.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
+#include "Application/Translations.h"
 #include "Platform/Memory_credential_store.h"
 #include "Update/Package_installer.h"
 
@@ -49,6 +50,8 @@ void install(const fs::path& root, const fs::path& package, long long kill_at)
     services.settings = &settings;
     services.data_source = data_source.get();
     services.resources = &resources;
+    Translations translations(&services);
+    services.translations = &translations;
     kill_before_file_change(kill_at);
     Update::install_update_package(package, services);
 }

@@ -251,6 +251,20 @@ TEST(Cell_builders, names_nations_and_places)
     EXPECT_EQ(model.item(0, 4)->data(sort_key_role).toString(), QString());
 }
 
+TEST(Cell_builders, place_names_come_from_the_contexts_translations)
+{
+    Cells_context context;
+    context.translations.texts["Place_name"]["Ruhpolding"] = QStringLiteral("Рупольдинг");
+    Place place;
+    place.name = "Ruhpolding";
+    place.nation.code = "GER";
+    QStandardItemModel model;
+    int column = 0;
+    add_place_cell(&model, 0, column, context.context(), place);
+    EXPECT_EQ(model.item(0, 0)->text(), QStringLiteral("Рупольдинг"));
+    EXPECT_EQ(model.item(0, 0)->data(sort_key_role).toString(), QStringLiteral("Рупольдинг"));
+}
+
 TEST(Cell_builders, dictionary_cells_take_their_colours)
 {
     Cells_context context;

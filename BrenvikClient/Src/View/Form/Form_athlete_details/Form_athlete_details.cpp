@@ -1,9 +1,9 @@
 #include "view/form/form_athlete_details/Form_athlete_details.h"
 
-#include "Application/Application.h"
 #include "Application/Data_source.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
+#include "Application/Translations.h"
 #include "View/Base/HtmlTextBuilder.h"
 #include "View/Base/ItemDelegate.h"
 #include "View/Base/Value_formatters.h"
@@ -107,7 +107,7 @@ Form_athlete_details::~Form_athlete_details() = default;
 void Form_athlete_details::fill_header()
 {
     const auto names =
-        Application::instance()->translate_athlete_name({athlete.family_name, athlete.given_name});
+        context->translations->translate_athlete_name({athlete.family_name, athlete.given_name});
     ui.label_family_name->setText(large_blue(names.first));
     ui.label_given_name->setText(large_blue(names.second));
     ui.label_nation_flag->setPixmap(

@@ -1,9 +1,9 @@
 // The board, the race-cell texts, the selection and the show modes of the comparison page.
 #include "view/form/form_compare_athletes/Form_compare_athletes.h"
 
-#include "Application/Application.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
+#include "Application/Translations.h"
 #include "View/Base/HtmlTextBuilder.h"
 #include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
@@ -27,10 +27,9 @@
 namespace
 {
 
-QString name_key(const Person& person)
+QString name_key(const Translations& translations, const Person& person)
 {
-    const auto [family, given] =
-        Application::instance()->translate_athlete_name({person.family_name, person.given_name});
+    const auto [family, given] = translations.translate_athlete_name({person.family_name, person.given_name});
     return family + " " + given;
 }
 
@@ -65,8 +64,10 @@ bool Form_compare_athletes::get_cell_texts(const QModelIndex& index, Compare_cel
 
 void Form_compare_athletes::update_compare_board(int a, int b)
 {
+    const Translations& translations = *context->translations;
     const boost::optional<Board_pair> pair =
-        choose_pair({first_row, second_row}, a, b, name_key(athletes.at(a)), name_key(athletes.at(b)));
+        choose_pair({first_row, second_row}, a, b, name_key(translations, athletes.at(a)),
+                    name_key(translations, athletes.at(b)));
     if (!pair)
         return;
     first_row = pair->first;
@@ -88,7 +89,7 @@ void Form_compare_athletes::show_board_athlete(int row, QLabel* family, QLabel* 
 {
     const Person& person = athletes.at(row);
     const auto [family_name, given_name] =
-        Application::instance()->translate_athlete_name({person.family_name, person.given_name});
+        context->translations->translate_athlete_name({person.family_name, person.given_name});
     family->setText(bold(family_name));
     given->setText(bold(given_name));
     flag->setPixmap(

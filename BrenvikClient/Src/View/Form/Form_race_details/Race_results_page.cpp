@@ -1,8 +1,8 @@
 #include "view/form/form_race_details/Race_results_page.h"
 
-#include "Application/Application.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
+#include "Application/Translations.h"
 #include "View/Base/Table_export.h"
 #include "View/Base/Value_formatters.h"
 #include "View/Form/Page_navigation.h"
@@ -139,6 +139,6 @@ void Race_results_page::fill_race_header(QLabel* date, QLabel* event, QLabel* di
     place->setToolTip(nation_name(race.event.place.nation));
     place_flag->setPixmap(context->resources->flag_icon(race.event.place.nation.code)
                               .pixmap(32, 32, QIcon::Normal, QIcon::Off));
-    place_name->setText(Application::instance()->translate("Place_name", race.event.place.name.c_str()));
+    place_name->setText(context->translations->translate("Place_name", race.event.place.name.c_str()));
     competition->setText(translate_name("Competition_name", race.competition.name));
 }

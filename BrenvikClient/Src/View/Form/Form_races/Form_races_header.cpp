@@ -3,9 +3,9 @@
 
 #include "view/form/form_races/Form_races.h"
 
-#include "Application/Application.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
+#include "Application/Translations.h"
 #include "View/Base/Value_formatters.h"
 #include "View/Form/Form_races/Race_list_board_widgets.h"
 #include "View/Tooltips/Race_tooltips.h"
@@ -32,7 +32,7 @@ void Form_races::set_up_header()
     {
         ui_athlete_header.setupUi(ui.widget_header);
         const std::pair<QString, QString> name =
-            Application::instance()->translate_athlete_name({athlete->family_name, athlete->given_name});
+            context->translations->translate_athlete_name({athlete->family_name, athlete->given_name});
         ui_athlete_header.label_family_name->setText(name.first);
         ui_athlete_header.label_given_name->setText(name.second);
         ui_athlete_header.widget_nation->setToolTip(nation_name(athlete->nation));
@@ -53,7 +53,7 @@ void Form_races::set_up_header()
         ui_event_header.widget_place->setToolTip(nation_name(event->place.nation));
         show_flag(ui_event_header.label_place_nation_flag, context, event->place.nation.code);
         ui_event_header.label_place_name->setText(
-            Application::instance()->translate("Place_name", event->place.name.c_str()));
+            context->translations->translate("Place_name", event->place.name.c_str()));
         break;
     case Race_list_kind::custom:
         ui_custom_header.setupUi(ui.widget_header);

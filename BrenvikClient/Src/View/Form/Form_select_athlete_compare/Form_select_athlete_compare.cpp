@@ -1,10 +1,10 @@
 #include "view/form/form_select_athlete_compare/Form_select_athlete_compare.h"
 
-#include "Application/Application.h"
 #include "Application/Data_source.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
+#include "Application/Translations.h"
 #include "View/Base/ItemDelegate.h"
 #include "View/Base/Widget_helpers.h"
 #include "View/Cells/Cell_items.h"
@@ -205,7 +205,7 @@ void Form_select_athlete_compare::fill_participants()
     {
         const Person& person = (*athletes)[row];
         const auto [family, given] =
-            Application::instance()->translate_athlete_name({person.family_name, person.given_name});
+            context->translations->translate_athlete_name({person.family_name, person.given_name});
         entries.emplace_back(family + " " + given, row);
     }
     std::stable_sort(entries.begin(), entries.end(),

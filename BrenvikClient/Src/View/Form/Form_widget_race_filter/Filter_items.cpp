@@ -1,6 +1,6 @@
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 
-#include "Application/Application.h"
+#include "Application/Translations.h"
 #include "View/Base/Value_formatters.h"
 
 #include <algorithm>
@@ -22,14 +22,13 @@ std::vector<std::pair<QString, int>> season_items(const std::vector<int>& season
     return items;
 }
 
-std::vector<Place_item> place_items(const std::vector<Place>& places)
+std::vector<Place_item> place_items(const std::vector<Place>& places, const Translations& translations)
 {
-    const Application* application = Application::instance();
     std::vector<Place_item> items;
     items.reserve(places.size());
     for (const Place& place : places)
         items.push_back(
-            {application->translate("Place_name", place.name.c_str()), place.id, place.nation.code});
+            {translations.translate("Place_name", place.name.c_str()), place.id, place.nation.code});
     std::sort(items.begin(), items.end(),
               [](const Place_item& left, const Place_item& right) { return left.name < right.name; });
     return items;

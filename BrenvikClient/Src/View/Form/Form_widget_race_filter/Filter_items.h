@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+class Translations;
+
 // The items of the selection dialogs' season and place choices, built without widgets.
 
 // The seasons sorted latest first, each once.
@@ -22,6 +24,6 @@ struct Place_item
     QString nation_code;
 };
 
-// The places sorted by their translated names (QString's ordering: UTF-16 code units, not the
-// locale's collation; equal names keep no particular order).
-std::vector<Place_item> place_items(const std::vector<Place>& places);
+// The places sorted by their names as translations gives them (QString's ordering: UTF-16 code
+// units, not the locale's collation; equal names keep no particular order).
+std::vector<Place_item> place_items(const std::vector<Place>& places, const Translations& translations);

@@ -81,7 +81,7 @@ void Form_widget_race_filter::fill_places()
     provider->data_source->get_places(&places);
     Resources& resources = *provider->resources;
     ui.combobox_places->addItem(resources.flag_icon(QString()), QString(), -1);
-    for (const Place_item& place : place_items(places))
+    for (const Place_item& place : place_items(places, *provider->translations))
         ui.combobox_places->addItem(resources.flag_icon(place.nation_code), place.name, place.id);
 }
 

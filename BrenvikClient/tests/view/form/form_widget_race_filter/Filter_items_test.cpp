@@ -1,4 +1,4 @@
-#include "Application/Application.h"
+#include "Application/Translations.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "view/form/form_widget_race_filter/Race_filter_preset.h"
 
@@ -22,13 +22,13 @@ TEST(Season_items, latest_first_each_once_as_previous_and_season_year)
 
 TEST(Place_items, sorted_by_translated_name_in_code_unit_order)
 {
-    Application::instance()->translations["Place_name"]["Oestersund"] = "Estersund";
+    Translations translations;
+    translations.texts["Place_name"]["Oestersund"] = "Estersund";
     const std::vector<Place> places = {{1, "Oestersund", {5, "SWE", "Sweden"}},
                                        {2, "antholz", {6, "ITA", "Italy"}},
                                        {3, "Hochfilzen", {7, "AUT", "Austria"}},
                                        {4, "\xC3\x96lympia", {8, "GER", "Germany"}}};
-    const std::vector<Place_item> items = place_items(places);
-    Application::instance()->clear_translations();
+    const std::vector<Place_item> items = place_items(places, translations);
 
     ASSERT_EQ(items.size(), 4u);
     // Upper case before lower case, letters outside ASCII last.

@@ -1,7 +1,7 @@
 #include "Button_columns.h"
 #include "Program_context.h"
 
-#include "Application/Application.h"
+#include "Application/Translations.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <QButtonGroup>
@@ -29,13 +29,11 @@ protected:
         oestersund = environment.database.add_place("Oestersund", sweden);
         antholz = environment.database.add_place("Antholz", environment.database.add_nation("ITA", "Italy"));
         holmenkollen = environment.database.default_place_id();
-        Application::instance()->translations["Place_name"]["Oestersund"] = "Estersund";
+        environment.translations.texts["Place_name"]["Oestersund"] = "Estersund";
         filter = std::make_unique<Form_widget_race_filter>(nullptr, &host, environment.context());
         host.show();
         changes = std::make_unique<QSignalSpy>(filter.get(), &Form_widget_race_filter::changed);
     }
-
-    void TearDown() override { Application::instance()->clear_translations(); }
 
     Race_filter current() const
     {
