@@ -21,6 +21,8 @@
 #include <QClipboard>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace fs = boost::filesystem;
 
 Application::Application() : QObject(nullptr) {}
@@ -98,6 +100,40 @@ Application::translate_athlete_name(const std::pair<std::string, std::string>& n
     if (!context || !context->translations)
         return {QString::fromUtf8(name.first.c_str()), QString::fromUtf8(name.second.c_str())};
     return context->translations->translate_athlete_name(name);
+}
+
+Translations& Application::translations() const
+{
+    if (!context || !context->translations)
+        throw std::logic_error("The translation tables exist only while the program runs");
+    return *context->translations;
+}
+
+void Application::load_translation(const fs::path& path)
+{
+    translations().load_translation(path);
+}
+
+void Application::load_athlete_name_translation(const fs::path& path)
+{
+    translations().load_athlete_name_translation(path);
+}
+
+void Application::add_translation(const fs::path& path, const char* source, const QString& translation)
+{
+    translations().add_translation(path, source, translation);
+}
+
+void Application::add_athlete_name_translation(const fs::path& path,
+                                               const std::pair<std::string, std::string>& source,
+                                               const std::pair<QString, QString>& translation)
+{
+    translations().add_athlete_name_translation(path, source, translation);
+}
+
+void Application::clear_translations()
+{
+    translations().clear_translations();
 }
 
 fs::path Application::screenshots_dir() const

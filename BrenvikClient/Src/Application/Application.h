@@ -14,6 +14,7 @@
 #include <utility>
 
 struct Service_provider;
+class Translations;
 class Form_main;
 
 // The program's process-wide object: start-up and shutdown, the service provider, the lookups
@@ -39,6 +40,15 @@ public:
     // the source decoded from UTF-8. Never fail.
     QString translate(const char* context, const char* source) const;
     std::pair<QString, QString> translate_athlete_name(const std::pair<std::string, std::string>& name) const;
+    // The same service's loading, adding and clearing; throw std::logic_error without it, and the
+    // errors of reading and writing the file.
+    void load_translation(const boost::filesystem::path& path);
+    void load_athlete_name_translation(const boost::filesystem::path& path);
+    void add_translation(const boost::filesystem::path& path, const char* source, const QString& translation);
+    void add_athlete_name_translation(const boost::filesystem::path& path,
+                                      const std::pair<std::string, std::string>& source,
+                                      const std::pair<QString, QString>& translation);
+    void clear_translations();
 
     // Developer layout only: copies the active window to the clipboard and, a second later,
     // saves it as the next numbered PNG with a preview (see screenshots_dir).
@@ -64,4 +74,5 @@ public:
 
 private:
     void create_services(std::unique_ptr<Platform::Credential_store> credentials);
+    Translations& translations() const;
 };

@@ -198,6 +198,25 @@ TEST_F(Startup_test, screenshot_does_nothing_outside_the_developer_layout)
     EXPECT_FALSE(fs::exists(application->screenshots_dir()));
 }
 
+TEST_F(Startup_test, translation_tables_are_cleared_loaded_and_added_to_through_the_program)
+{
+    write_options("English", 0);
+    application->initialize();
+    const fs::path places = user_dir() / "Localization" / "Place_name_en.xml";
+    ASSERT_TRUE(fs::is_regular_file(places));
+
+    application->clear_translations();
+    EXPECT_EQ(application->translate("Place_name", "Oslo"), QStringLiteral("Oslo"));
+    application->load_translation(places);
+    EXPECT_EQ(application->translate("Place_name", "Oslo"), QStringLiteral("Oslo (en)"));
+    application->add_translation(places, "Oslo", QStringLiteral("Christiania"));
+    EXPECT_EQ(application->translate("Place_name", "Oslo"), QStringLiteral("Christiania"));
+
+    application->on_aboutToQuit();
+    EXPECT_THROW(application->clear_translations(), std::logic_error);
+    EXPECT_EQ(application->translate("Place_name", "Oslo"), QStringLiteral("Oslo"));
+}
+
 TEST_F(Startup_test, athlete_names_follow_the_setting)
 {
     write_options("English", 0);
