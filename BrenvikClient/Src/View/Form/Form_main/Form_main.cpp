@@ -32,6 +32,8 @@ Form_main::Form_main(Service_provider* context, Qt::WindowFlags flags)
     : QMainWindow(nullptr, flags), history(std::make_unique<Page_history>()), context(context)
 {
     ui.setupUi(this);
+    // The menu bar has no menus: shown, it would take the keyboard on every other tap of Alt.
+    ui.menubar->hide();
     action_back = ui.action_back;
     action_forward = ui.action_forward;
     action_make_screenshot = ui.action_make_screenshot;

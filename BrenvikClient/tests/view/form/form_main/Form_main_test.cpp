@@ -1,11 +1,19 @@
 #include "Main_window_fixture.h"
 
 #include "Application/Data_source.h"
+#include "View/Base/ItemDelegate.h"
+#include "View/Form/ViewRowHighlightHelper.h"
 
 #include <QApplication>
 #include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace
@@ -183,6 +191,60 @@ TEST_F(Main_window, the_screenshot_shortcut_works_in_the_modal_dialogs)
             });
         action(command)->trigger();
         EXPECT_EQ(screenshots, 1) << command;
+    }
+}
+
+// A page whose table highlights the rows of "NOR" on a tap of Alt.
+struct Highlight_page
+{
+    explicit Highlight_page(QWidget* page)
+        : model(new QStandardItemModel(3, 1, page)), proxy(new QSortFilterProxyModel(page)),
+          view(new QTableView(page)), delegate(new ItemDelegate(page))
+    {
+        const char* codes[] = {"NOR", "GER", "NOR"};
+        for (int row = 0; row < 3; ++row)
+            model->setItem(row, 0, new QStandardItem(QString::fromLatin1(codes[row])));
+        proxy->setSourceModel(model);
+        view->setModel(proxy);
+        view->setItemDelegate(delegate);
+        (new QVBoxLayout(page))->addWidget(view);
+        new ViewRowHighlightHelper(page, view, 0, Qt::DisplayRole, QStringLiteral("NOR"));
+    }
+
+    QStandardItemModel* model;
+    QSortFilterProxyModel* proxy;
+    QTableView* view;
+    ItemDelegate* delegate;
+};
+
+// A tap of Alt as an X server gives it, to the window, which hands it to the widget that has the
+// focus: the press without modifiers (the event reports Alt as its own modifier), the release with Alt.
+void tap_alt(QWidget* window)
+{
+    QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+    QTest::simulateEvent(window->windowHandle(), false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+}
+
+TEST_F(Main_window, every_tap_of_alt_reaches_the_page)
+{
+    make_window();
+    std::unique_ptr<Highlight_page> table;
+    window->open_page(
+        [&]
+        {
+            auto page = std::make_unique<QWidget>();
+            table = std::make_unique<Highlight_page>(page.get());
+            return page;
+        });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    table->view->setFocus();
+
+    const std::set<int> highlighted[] = {{0, 2}, {}, {0, 2}, {}};
+    for (int tap = 0; tap < 4; ++tap)
+    {
+        tap_alt(window.get());
+        EXPECT_EQ(table->delegate->highlighted_rows, highlighted[tap]) << "tap " << tap + 1;
     }
 }
 
