@@ -35,6 +35,12 @@ bool ViewNumberColumnHelper::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void ViewNumberColumnHelper::number_rows()
+{
+    const QHeaderView* header = view->horizontalHeader();
+    on_sort_indicator_changed(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
 void ViewNumberColumnHelper::on_sort_indicator_changed(int column, Qt::SortOrder order)
 {
     if (proxy->sortColumn() != column || proxy->sortOrder() != order)

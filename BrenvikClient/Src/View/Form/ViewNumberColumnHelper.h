@@ -23,6 +23,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Numbers the rows for the header's sort indicator as it stands: a model set up under a
+    // header whose indicator does not change gets no indicator signal.
+    void number_rows();
+
 signals:
     void section_number_clicked();
 

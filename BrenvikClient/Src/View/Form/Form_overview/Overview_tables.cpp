@@ -216,6 +216,7 @@ void Form_overview::set_up_view(QStandardItemModel* model, SortFilterProxyModel*
     // The first points column, the leader first.
     view->sortByColumn(athletes ? Overview_columns::athletes_fixed : Overview_columns::nations_fixed,
                        Qt::AscendingOrder);
+    numbers->number_rows(); // a rebuild under the same indicator
     resize_columns_to_contents(view);
 }
 

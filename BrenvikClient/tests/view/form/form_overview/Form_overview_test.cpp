@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QTableView>
 #include <QTimer>
 
@@ -169,13 +170,43 @@ TEST_F(Form_overview_test, builds_tables_when_first_shown_and_keeps_them_while_v
     }
 }
 
-TEST_F(Form_overview_test, hiding_and_showing_gives_back_what_the_user_saw)
+// The sort the user left: another column, or the table's own (a rebuild that sorts the same way).
+struct Sort_case
 {
+    const char* name;
+    int column;
+    Qt::SortOrder order;
+};
+
+class Form_overview_sorted : public Form_overview_test, public ::testing::WithParamInterface<Sort_case>
+{
+};
+
+// The row numbers of column 0 from the top of the view.
+QStringList shown_numbers(const Form_overview::Overview_page& shown)
+{
+    QStringList numbers;
+    for (int row = 0; row < shown.proxy->rowCount(); ++row)
+        numbers << shown.proxy->index(row, 0).data().toString();
+    return numbers;
+}
+
+QStringList numbers_for(int count, Qt::SortOrder order)
+{
+    QStringList numbers;
+    for (int row = 0; row < count; ++row)
+        numbers << QString::number(order == Qt::AscendingOrder ? row + 1 : count - row);
+    return numbers;
+}
+
+TEST_P(Form_overview_sorted, hiding_and_showing_gives_back_what_the_user_saw)
+{
+    const Sort_case& c = GetParam();
     auto page = open();
     page->resize(300, 120); // scroll bars in both directions
     QApplication::processEvents();
     Form_overview::Overview_page& shown = page->pages[0];
-    shown.view->sortByColumn(1, Qt::DescendingOrder);
+    shown.view->sortByColumn(c.column, c.order);
     page->ui.action_show_competition_team->trigger();
     const int relay_column = race_column_of(shown.model, Ids::Competition_id::relay);
     set_current(*page, 1, relay_column);
@@ -194,8 +225,9 @@ TEST_F(Form_overview_test, hiding_and_showing_gives_back_what_the_user_saw)
     page->show();
 
     ASSERT_NE(shown.model, nullptr);
-    EXPECT_EQ(shown.view->horizontalHeader()->sortIndicatorSection(), 1);
-    EXPECT_EQ(shown.view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(shown.view->horizontalHeader()->sortIndicatorSection(), c.column);
+    EXPECT_EQ(shown.view->horizontalHeader()->sortIndicatorOrder(), c.order);
+    EXPECT_EQ(shown_numbers(shown), numbers_for(shown.proxy->rowCount(), c.order));
     EXPECT_EQ(shown.proxy->competition_ids, team_competition_ids);
     const QModelIndex source = shown.proxy->mapToSource(shown.view->selectionModel()->currentIndex());
     EXPECT_EQ(source.row(), 1);
@@ -206,6 +238,11 @@ TEST_F(Form_overview_test, hiding_and_showing_gives_back_what_the_user_saw)
     EXPECT_EQ(shown.view->verticalScrollBar()->value(), vertical);
     EXPECT_EQ(shown.view->horizontalHeader()->visualIndex(1), locked_at);
 }
+
+const Sort_case sort_cases[] = {{"by_family_name_descending", 1, Qt::DescendingOrder},
+                                {"by_its_own_points_column", 4, Qt::AscendingOrder}};
+INSTANTIATE_TEST_SUITE_P(Form_overview_test, Form_overview_sorted, ::testing::ValuesIn(sort_cases),
+                         [](const ::testing::TestParamInfo<Sort_case>& info) { return info.param.name; });
 
 TEST_F(Form_overview_test, headers_and_their_roles)
 {
