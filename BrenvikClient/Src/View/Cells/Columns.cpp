@@ -6,7 +6,10 @@
 #include "View/Tooltips/Race_tooltips.h"
 #include "View/Tooltips/Tooltip_layout.h"
 
+#include <QAbstractProxyModel>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -14,6 +17,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -260,20 +264,105 @@ void add_show_on_chart_column(QStandardItemModel* model, int& column)
     add_explained_column(model, column, QT_TRANSLATE_NOOP("", "On"), QT_TRANSLATE_NOOP("", "Show On Chart"));
 }
 
+namespace
+{
+// The advance of each character in a font, each character measured once.
+class Character_advances
+{
+public:
+    explicit Character_advances(const QFont& font) : metrics_(font) { latin_.fill(-1); }
+
+    // The sum of the advances of the text's characters: its width up to kerning and shaping.
+    int width(const QString& text)
+    {
+        int width = 0;
+        for (const QChar character : text)
+            width += advance(character);
+        return width;
+    }
+
+private:
+    int advance(QChar character)
+    {
+        const char16_t code = character.unicode();
+        if (code < latin_.size())
+        {
+            int& known = latin_[code];
+            if (known < 0)
+                known = metrics_.horizontalAdvance(character);
+            return known;
+        }
+        auto found = others_.constFind(code);
+        if (found == others_.constEnd())
+            found = others_.insert(code, metrics_.horizontalAdvance(character));
+        return *found;
+    }
+
+    QFontMetrics metrics_;
+    std::array<int, 256> latin_;
+    QHash<char16_t, int> others_;
+};
+
+// The row whose display text is the widest by its characters' advances in the font; -1 without rows.
+int widest_text_row(const QAbstractItemModel* model, int column, Character_advances& advances)
+{
+    int widest = -1;
+    int widest_row = -1;
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        const int width = advances.width(model->index(row, column).data(Qt::DisplayRole).toString());
+        if (width > widest)
+        {
+            widest = width;
+            widest_row = row;
+        }
+    }
+    return widest_row;
+}
+
+// The cells' width of a column. The view measures the rows that its header's contents precision
+// allows; when that leaves rows out, the cell with the widest text of all rows is measured too. The
+// texts are read from the source of a proxy (the proxy's data maps every cell), so a row that the
+// proxy filters out may be the widest; it is then left out.
+int contents_width(const QTableView* view, int column, Character_advances& advances)
+{
+    // sizeHintForColumn and sizeHintForIndex are public in QAbstractItemView (QTableView narrows
+    // their access).
+    const QAbstractItemView* item_view = view;
+    const int measured = item_view->sizeHintForColumn(column);
+    const QAbstractItemModel* model = view->model();
+    const int precision = view->horizontalHeader()->resizeContentsPrecision();
+    if (!model || precision < 0 || model->rowCount() <= precision)
+        return measured;
+    const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model);
+    const QAbstractItemModel* texts = proxy ? proxy->sourceModel() : model;
+    const int text_column = proxy ? proxy->mapToSource(proxy->index(0, column)).column() : column;
+    if (!texts || text_column < 0)
+        return measured;
+    const int row = widest_text_row(texts, text_column, advances);
+    QModelIndex widest = texts->index(row, text_column);
+    if (proxy)
+        widest = proxy->mapFromSource(widest);
+    if (!widest.isValid())
+        return measured;
+    const int grid = view->showGrid() ? 1 : 0;
+    return std::max(measured, item_view->sizeHintForIndex(widest).width() + grid);
+}
+} // namespace
+
 void resize_columns_to_contents(QTableView* view)
 {
     // What QTableView::resizeColumnsToContents does, with each column's contents measured once
     // and each text measured once.
     const Size_hint_memory memory(view);
+    Character_advances advances(view->font());
     QHeaderView* header = view->horizontalHeader();
-    // sizeHintForColumn is public in QAbstractItemView (QTableView narrows its access).
-    const QAbstractItemView* item_view = view;
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int i = 0; i < header->count(); ++i)
     {
         if (header->isSectionHidden(i))
             continue;
-        const int fitted = std::max(header->sectionSizeHint(i), item_view->sizeHintForColumn(i));
+        const int fitted = std::max(header->sectionSizeHint(i), contents_width(view, i, advances));
         const int clamped = std::clamp(fitted, header->minimumSectionSize(), header->maximumSectionSize());
         const bool sort_column = i == header->sortIndicatorSection();
         header->resizeSection(i, sort_column ? clamped : std::max(clamped, fitted + margin + 14));

@@ -76,5 +76,9 @@ void add_show_on_chart_column(QStandardItemModel* model, int& column);
 
 // Fits the columns to their contents, then widens every section but the one carrying the sort
 // indicator to at least the larger of its header's and its cells' size hints, plus the header
-// margin and 14 pixels. Sections are never narrowed by the second step.
+// margin and 14 pixels. Sections are never narrowed by the second step. The cells measured are the
+// rows that the horizontal header's resizeContentsPrecision allows and, when that leaves rows out,
+// the cell whose display text is the widest of all rows by the advances of its characters in the
+// view's font (each character measured once; the texts are read from a proxy's source model, and a
+// widest row that the proxy filters out is left out).
 void resize_columns_to_contents(QTableView* view);

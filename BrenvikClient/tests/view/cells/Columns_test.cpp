@@ -6,6 +6,7 @@
 #include "View/Tooltips/Race_tooltips.h"
 
 #include <QHeaderView>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
@@ -139,3 +140,59 @@ TEST(Columns, resize_widens_to_the_header_but_not_the_sort_column)
     resize_columns_to_contents(&view);
     EXPECT_EQ(header->sectionSize(1), contents_width);
 }
+
+namespace
+{
+// A column of short texts with one long text, shown through a proxy that reverses the rows, and
+// how many rows the view's own measuring takes.
+struct Widest_text_case
+{
+    const char* name;
+    int rows;
+    int precision; // of the header's contents measuring; -1 every row, 0 the visible ones
+    int long_row;  // in the view
+};
+
+class Columns_widest_text : public ::testing::TestWithParam<Widest_text_case>
+{
+};
+
+TEST_P(Columns_widest_text, resize_fits_the_widest_text_of_every_row)
+{
+    const Widest_text_case& c = GetParam();
+    QStandardItemModel model(c.rows, 2);
+    for (int row = 0; row < c.rows; ++row)
+    {
+        auto* number = new QStandardItem(QString::number(row));
+        number->setData(row, Qt::UserRole);
+        model.setItem(row, 0, number);
+        const bool long_text = c.rows - 1 - row == c.long_row;
+        model.setItem(row, 1,
+                      new QStandardItem(long_text ? QStringLiteral("World Cup of a Rather Long Name")
+                                                  : QStringLiteral("Cup %1").arg(row % 7)));
+    }
+    QSortFilterProxyModel proxy;
+    proxy.setSortRole(Qt::UserRole);
+    proxy.setSourceModel(&model);
+    QTableView view;
+    view.setModel(&proxy);
+    view.setSortingEnabled(true);
+    view.sortByColumn(0, Qt::DescendingOrder);
+    view.horizontalHeader()->setResizeContentsPrecision(c.precision);
+    resize_columns_to_contents(&view);
+    const QAbstractItemView& item_view = view;
+    const QModelIndex long_cell = proxy.index(c.long_row, 1);
+    ASSERT_EQ(long_cell.data().toString(), QStringLiteral("World Cup of a Rather Long Name"));
+    EXPECT_GE(view.horizontalHeader()->sectionSize(1), item_view.sizeHintForIndex(long_cell).width());
+}
+
+const Widest_text_case widest_text_cases[] = {
+    {"among_the_measured_rows", 150, 100, 5},
+    {"after_the_measured_rows", 150, 100, 140},
+    {"with_only_the_visible_rows_measured", 150, 0, 149},
+    {"with_every_row_measured", 150, -1, 149},
+};
+INSTANTIATE_TEST_SUITE_P(Columns, Columns_widest_text, ::testing::ValuesIn(widest_text_cases),
+                         [](const ::testing::TestParamInfo<Widest_text_case>& info)
+                         { return info.param.name; });
+} // namespace

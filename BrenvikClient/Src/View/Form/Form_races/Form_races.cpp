@@ -111,8 +111,8 @@ void Form_races::run_query()
 }
 
 // Fitting a column to its contents lays out the text of every row it looks at, which on the longest
-// lists costs several times the query; the columns are fitted to the first rows in their order, a few
-// screens' worth.
+// lists costs several times the query; the delegate measures the first rows in their order, a few
+// screens' worth, and the column fit adds the widest text of the other rows by its font metrics.
 constexpr int fitted_rows = 100;
 
 void Form_races::set_up_table()
