@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QImage>
 #include <QImageReader>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 
 #include <cstdio>
 #include <functional>
@@ -19,7 +21,6 @@ namespace
 QString tango_dir = QStringLiteral("/usr/share/icons/Tango/scalable");
 
 const std::map<QString, QString> tango_icons = {
-    {"about", "apps/help-browser"},
     {"help", "apps/help-browser"},
     {"arrow_left", "actions/go-previous"},
     {"arrow_right", "actions/go-next"},
@@ -38,7 +39,6 @@ const std::map<QString, QString> tango_icons = {
     {"nation", "apps/internet-web-browser"},
     {"place", "actions/go-home"},
     {"athlete", "apps/system-users"},
-    {"athlete_compare", "apps/config-users"},
     {"vs_fail", "status/dialog-error"},
     {"vs_information", "status/dialog-information"},
     {"vs_warning", "status/dialog-warning"},
@@ -150,6 +150,66 @@ void draw_details(QPainter& painter, int size)
                      QPointF(size * 0.98, size * 0.98));
 }
 
+// Two bars in the lower right corner, blue and orange as the two athletes of Tango's users icon.
+void draw_bars(QPainter& painter, int size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, qMax(1.0, size / 24.0)));
+    const double width = size * 0.17;
+    const double bottom = size * 0.97;
+    const struct
+    {
+        double left;
+        double height;
+        QColor colour;
+    } bars[] = {{0.6, 0.3, QColor(52, 101, 164)}, {0.8, 0.5, QColor(206, 92, 0)}};
+    for (const auto& bar : bars)
+    {
+        painter.setBrush(bar.colour);
+        painter.drawRect(QRectF(size * bar.left, bottom - size * bar.height, width, size * bar.height));
+    }
+}
+
+// A letter on a round blue button in a white ring, in the manner of Tango's help icon.
+void draw_round_button(QPainter& painter, int size, const QString& letter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 60));
+    painter.drawEllipse(QRectF(size * 0.16, size * 0.8, size * 0.68, size * 0.16)); // shadow
+    const QRectF ring(size * 0.08, size * 0.05, size * 0.84, size * 0.84);
+    painter.setPen(QPen(QColor(32, 74, 135), qMax(1.0, size / 32.0)));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(ring);
+    const double inset = size * 0.08;
+    QRadialGradient fill(ring.center() - QPointF(size * 0.12, size * 0.15), size * 0.45);
+    fill.setColorAt(0, QColor(114, 159, 207));
+    fill.setColorAt(1, QColor(32, 74, 135));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setBold(true);
+    font.setPixelSize(qMax(6, size * 11 / 20));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(ring, Qt::AlignCenter, letter);
+}
+
+// The program's icon: the target on a tile in the colours of the main window's toolbar.
+void draw_application_tile(QPainter& painter, int size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, size);
+    fill.setColorAt(0, QColor(154, 187, 246));
+    fill.setColorAt(1, QColor(66, 99, 158));
+    painter.setPen(QPen(QColor(50, 74, 118), 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 6.0, size / 6.0);
+    const double inset = size * 0.17;
+    draw_target(painter, QRectF(inset, inset, size - 2 * inset, size - 2 * inset));
+}
+
 void draw_check(QPainter& painter, int size)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -215,6 +275,20 @@ void target(QPainter& p, int s)
     draw_target(p, QRectF(1, 1, s - 2, s - 2));
 }
 
+// Tango's users (or two drawn athletes without the theme) with two bars over them.
+void athletes_compared(QPainter& p, int s)
+{
+    const QImage users = tango("apps/system-users", s);
+    if (users.isNull())
+    {
+        draw_person(p, QRectF(-s * 0.2, 0, s, s), athlete_colour, false);
+        draw_person(p, QRectF(s * 0.2, 0, s, s), man_colour.lighter(130), false);
+    }
+    else
+        p.drawImage(0, 0, users);
+    draw_bars(p, s);
+}
+
 void flag(QPainter& p, int s)
 {
     draw_flag(p, s);
@@ -224,21 +298,16 @@ void flag(QPainter& p, int s)
 std::map<QString, Drawing> make_drawings()
 {
     return {
-        {"about", badge("i", QColor(52, 101, 164))},
+        {"about", [](QPainter& p, int s) { draw_round_button(p, s, QStringLiteral("i")); }},
         {"help", badge("?", QColor(52, 101, 164))},
         {"any", badge("*", QColor(117, 80, 123))},
-        {"app", target},
+        {"app", draw_application_tile},
         {"arrow_left", badge("<", QColor(78, 154, 6))},
         {"arrow_right", badge(">", QColor(78, 154, 6))},
         {"back", badge("<", QColor(78, 154, 6))},
         {"forward", badge(">", QColor(78, 154, 6))},
         {"athlete", person(athlete_colour, false)},
-        {"athlete_compare",
-         [](QPainter& p, int s)
-         {
-             draw_person(p, QRectF(-s * 0.2, 0, s, s), athlete_colour, false);
-             draw_person(p, QRectF(s * 0.2, 0, s, s), man_colour.lighter(130), false);
-         }},
+        {"athlete_compare", athletes_compared},
         {"athlete_details", with_details(person(athlete_colour, false))},
         {"man", person(man_colour, false)},
         {"woman", person(woman_colour, true)},
@@ -313,7 +382,7 @@ public:
 
     void application_icon_and_photo()
     {
-        write("app.ico", icon("app", 48, target));
+        write("app.ico", icon("app", 48, draw_application_tile));
         QImage photo(120, 160, QImage::Format_RGB32);
         photo.fill(QColor(238, 238, 236));
         QPainter painter(&photo);

@@ -3,8 +3,11 @@
 #include "Application/Data_source.h"
 #include "View/Base/ItemDelegate.h"
 #include "View/Form/ViewRowHighlightHelper.h"
+#include "view/form/form_about/Form_about.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -15,6 +18,8 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -245,6 +250,24 @@ TEST_F(Main_window, every_tap_of_alt_reaches_the_page)
     {
         tap_alt(window.get());
         EXPECT_EQ(table->delegate->highlighted_rows, highlighted[tap]) << "tap " << tap + 1;
+    }
+}
+
+TEST_F(Main_window, every_command_and_the_about_box_have_an_image_of_their_own)
+{
+    make_window();
+    std::vector<std::pair<QString, QImage>> images;
+    for (QAction* command : toolbar()->actions())
+        images.emplace_back(command->objectName(), command->icon().pixmap(48, 48).toImage());
+    Form_about about(window.get(), window.get(), program.context());
+    images.emplace_back("the about box",
+                        about.findChild<QLabel*>("label_6")->pixmap(Qt::ReturnByValue).toImage());
+    for (std::size_t i = 0; i < images.size(); ++i)
+    {
+        EXPECT_FALSE(images[i].second.isNull()) << images[i].first.toStdString();
+        for (std::size_t j = i + 1; j < images.size(); ++j)
+            EXPECT_FALSE(images[i].second == images[j].second)
+                << images[i].first.toStdString() << " and " << images[j].first.toStdString();
     }
 }
 
