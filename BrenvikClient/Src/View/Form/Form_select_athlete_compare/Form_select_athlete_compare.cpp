@@ -22,6 +22,7 @@
 #include <QCalendarWidget>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPixmap>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ Form_select_athlete_compare::Form_select_athlete_compare(QWidget* parent, Page_h
     default_participant_index = ui.combobox_participants_list->currentIndex();
     for (int i = 0; i < fixed_participant_items; ++i)
     {
-        ui.combobox_participants_list->setItemIcon(i, context->resources->flag_icon(QString()));
+        ui.combobox_participants_list->setItemIcon(i, participant_icon(QString()));
         ui.combobox_participants_list->setItemData(i, i - fixed_participant_items);
     }
 
@@ -129,6 +130,30 @@ void Form_select_athlete_compare::fill_nations()
     ui.combobox_nations->addItem(resources.flag_icon(QString()), QString(), -1);
     for (const Nation& nation : nations)
         ui.combobox_nations->addItem(resources.flag_icon(nation.code), nation.code, nation.id);
+}
+
+QIcon Form_select_athlete_compare::participant_icon(const QString& nation_code) const
+{
+    Resources& resources = *context->resources;
+    const QIcon flag = resources.flag_icon(nation_code);
+    const qint64 no_flag = resources.flag_icon(QString()).cacheKey();
+    if (flag.cacheKey() != no_flag)
+        return flag;
+    // The resources' stand-in is square; a flag is not. The stand-in here is as wide as the flags
+    // of the nations box, so that every text starts where the names start, and as high as a line.
+    const QComboBox* nations = ui.combobox_nations;
+    const QComboBox* participants = ui.combobox_participants_list;
+    for (int i = 0; i < nations->count(); ++i)
+    {
+        const QIcon nation_flag = nations->itemIcon(i);
+        if (nation_flag.cacheKey() == no_flag)
+            continue;
+        const QSize size = nation_flag.actualSize(participants->iconSize());
+        QPixmap blank(size.width(), std::max(size.height(), participants->fontMetrics().height()));
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }
+    return flag;
 }
 
 void Form_select_athlete_compare::align_widths()
@@ -211,7 +236,7 @@ void Form_select_athlete_compare::fill_participants()
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& left, const auto& right) { return left.first < right.first; });
     for (const auto& [text, row] : entries)
-        box->addItem(context->resources->flag_icon((*athletes)[row].nation.code), text, row);
+        box->addItem(participant_icon((*athletes)[row].nation.code), text, row);
 
     const int found = is_number ? box->findData(previous) : -1;
     if (found >= 0)

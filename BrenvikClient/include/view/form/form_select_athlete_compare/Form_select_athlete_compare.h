@@ -8,6 +8,7 @@
 #include <boost/optional.hpp>
 
 #include <QDialog>
+#include <QIcon>
 #include <QSortFilterProxyModel>
 
 #include <utility>
@@ -98,6 +99,9 @@ private:
     void show_compare_list();
     void fill_nations();
     void fill_participants();
+    // The flag of the nation for the participants box; for a code without a flag (the fixed items
+    // have the empty code) a blank of a flag's width and a line's height.
+    QIcon participant_icon(const QString& nation_code) const;
     void align_widths();
     void open_athlete_card(const QSortFilterProxyModel* proxy, const QModelIndex& index);
 };

@@ -6,8 +6,13 @@
 
 #include <Brenvik/Testing/Message_capture.h>
 
+#include <boost/filesystem/operations.hpp>
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QImage>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -201,6 +206,42 @@ TEST_F(Select_athlete_compare_test, preset_replaces_only_that_genders_list)
     EXPECT_EQ(dialog->compare_proxy->rowCount(), 2);
     choose_gender(1);
     EXPECT_EQ(compared_ids(), men_by_family_name());
+}
+
+TEST(Select_athlete_compare_with_flags, participant_rows_are_alike_and_their_texts_line_up)
+{
+    Program_context environment;
+    auto& fixture = environment.database;
+    fixture.add_athlete("Anton", "Smirnov", fixture.default_nation_id(), 1);
+    fixture.add_athlete("Kasmir", "Lund", fixture.add_nation("SWE", "Sweden"), 1);
+    fixture.add_athlete("Jon", "Doe", fixture.add_nation("XXX", "Nowhere"), 1); // no flag
+    for (const char* code : {"NOR", "SWE"})
+    {
+        const boost::filesystem::path folder = environment.data_dir() / "Flags" / code;
+        boost::filesystem::create_directories(folder);
+        QImage flag(16, 11, QImage::Format_ARGB32);
+        flag.fill(Qt::red);
+        ASSERT_TRUE(flag.save(QString::fromStdString((folder / "16x11.png").string())));
+    }
+    QStandardItemModel* model = build_athletes_model(nullptr, environment.context());
+    {
+        Form_select_athlete_compare dialog(nullptr, nullptr, environment.context(), &all_athletes, model);
+        dialog.ui.table_athletes->selectAll();
+        dialog.on_action_add_compare_triggered();
+        const QComboBox* box = dialog.ui.combobox_participants_list;
+        ASSERT_EQ(box->count(), 6);
+        const QAbstractItemView* list = box->view();
+        const int height = list->sizeHintForIndex(list->model()->index(box->count() - 1, 0)).height();
+        for (int row = 0; row < box->count(); ++row)
+        {
+            EXPECT_EQ(list->sizeHintForIndex(list->model()->index(row, 0)).height(), height)
+                << box->itemText(row).toStdString();
+            // As wide as a flag: the text starts at the same place.
+            EXPECT_EQ(box->itemIcon(row).actualSize(QSize(48, 48)).width(), 16)
+                << box->itemText(row).toStdString();
+        }
+    }
+    destroy_athletes_model();
 }
 
 } // namespace
