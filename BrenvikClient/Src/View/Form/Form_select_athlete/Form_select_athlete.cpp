@@ -10,6 +10,7 @@
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_select_athlete/TableAthletesProxyModel.h"
 #include "View/Form/Screenshot_action.h"
+#include "View/Form/Selected_row_in_view.h"
 #include "View/Form/Slot_guard.h"
 #include "View/Tooltips/Action_tooltips.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
@@ -54,6 +55,7 @@ Form_select_athlete::Form_select_athlete(QWidget* parent, Page_host* main_form, 
     ui.table_athletes->horizontalHeader()->setHighlightSections(false);
     ui.table_athletes->setItemDelegate(new ItemDelegate(this));
     resize_columns_to_contents(ui.table_athletes);
+    keep_selected_row_in_view(ui.table_athletes);
     ui.combobox_nations->setItemDelegate(new ItemDelegate(this));
     adjustSize();
 

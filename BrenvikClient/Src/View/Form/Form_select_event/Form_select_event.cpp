@@ -10,6 +10,7 @@
 #include "View/Form/CheckboxSelectHelper.h"
 #include "View/Form/Form_widget_race_filter/Filter_items.h"
 #include "View/Form/Screenshot_action.h"
+#include "View/Form/Selected_row_in_view.h"
 #include "View/Form/Slot_guard.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
@@ -101,6 +102,7 @@ Form_select_event::Form_select_event(QWidget* parent, Page_host* main, Service_p
     ui.table_events->horizontalHeader()->setHighlightSections(false);
     ui.table_events->setItemDelegate(new ItemDelegate(this));
     resize_columns_to_contents(ui.table_events);
+    keep_selected_row_in_view(ui.table_events);
     adjustSize();
 
     new CheckboxSelectHelper(this, age_class_group);

@@ -9,6 +9,7 @@
 #include "View/Cells/Columns.h"
 #include "View/Form/Form_select_nation/Nation_search.h"
 #include "View/Form/Screenshot_action.h"
+#include "View/Form/Selected_row_in_view.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
 #include <QHeaderView>
@@ -59,6 +60,7 @@ Form_select_nation::Form_select_nation(QWidget* parent, Page_host* main_form, Se
     ui.table_nations->horizontalHeader()->setHighlightSections(false);
     ui.table_nations->setItemDelegate(new ItemDelegate(this));
     resize_columns_to_contents(ui.table_nations);
+    keep_selected_row_in_view(ui.table_nations);
     adjustSize();
 
     connect(ui.table_nations->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -4,8 +4,10 @@
 #include "view/form/form_select_event/Form_select_event.h"
 #include "view/form/form_widget_race_filter/Form_widget_race_filter.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,26 @@ TEST_F(Select_event_test, an_empty_database_lists_nothing_and_cannot_be_accepted
     EXPECT_FALSE(dialog->ui.button_ok->isEnabled());
     EXPECT_EQ(dialog->race_filter->ui.combobox_presets->count(), 0);
     EXPECT_FALSE(dialog->race_filter->ui.groupbox_season->isEnabled());
+}
+
+TEST_F(Select_event_test, the_selected_event_stays_in_view_when_the_dialog_shrinks)
+{
+    for (int day = -120; day <= 120; day += 3)
+        add_event("Day " + std::to_string(day), 2014, world_cup, {day});
+    open();
+    dialog->show();
+    QTableView* table = dialog->ui.table_events;
+    const QModelIndexList selected = table->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    ASSERT_EQ(selected_name(), "Day 0");
+
+    for (const int height : {dialog->minimumSizeHint().height(), dialog->height() + 200})
+    {
+        dialog->resize(dialog->width(), height);
+        QApplication::processEvents();
+        EXPECT_TRUE(table->viewport()->rect().contains(table->visualRect(selected.front())))
+            << "at the height " << dialog->height();
+    }
 }
 
 TEST(Nearest_event, races_without_a_date_choose_nothing)
