@@ -1,10 +1,12 @@
 #pragma once
 
-// The columns that fill_button_group lays onto a host: the texts of each column's buttons from
-// the top, and its number of padding spacers.
+// The columns that fill_button_group lays onto a host (or fill_scrolling_button_group into the
+// host's scroll area): the texts of each column's buttons from the top, and its number of padding
+// spacers.
 
 #include <QAbstractButton>
 #include <QLayout>
+#include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 
@@ -26,6 +28,8 @@ struct Button_column
 inline std::vector<Button_column> button_columns(const QWidget* host)
 {
     std::vector<Button_column> columns;
+    if (const auto* area = host->findChild<QScrollArea*>())
+        host = area->widget();
     const QLayout* row = host->layout();
     for (int i = 0; row && i < row->count(); ++i)
     {

@@ -1,5 +1,7 @@
 #include "View/Base/Widget_helpers.h"
 
+#include "View/Base/Scrolling_columns.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,6 +41,18 @@ void fill_button_group(const std::vector<std::pair<QString, int>>& items, QWidge
     const int filled = static_cast<int>((items.size() - 1) % rows) + 1;
     for (int missing = filled; missing < rows; ++missing)
         column->addItem(new QSpacerItem(40, 26, QSizePolicy::Minimum, QSizePolicy::Minimum));
+}
+
+QScrollArea* fill_scrolling_button_group(const std::vector<std::pair<QString, int>>& items, QWidget* host,
+                                         QButtonGroup* group, bool exclusive, int rows_per_column)
+{
+    auto* columns = new QWidget;
+    fill_button_group(items, columns, group, exclusive, rows_per_column);
+    columns->layout()->setContentsMargins(0, 0, 0, 0);
+    auto* area = new Scrolling_columns(host);
+    area->setWidget(columns);
+    (new QHBoxLayout(host))->addWidget(area);
+    return area;
 }
 
 void set_checked_ids(const std::vector<int>& ids, QButtonGroup* group)

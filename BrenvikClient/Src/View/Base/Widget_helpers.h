@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QObject;
+class QScrollArea;
 class QWidget;
 
 // Fills an empty host with a grid of buttons for the group: a new horizontal layout on the host,
@@ -16,6 +17,12 @@ class QWidget;
 // An empty list leaves an empty horizontal layout. The host owns the buttons and layouts.
 void fill_button_group(const std::vector<std::pair<QString, int>>& items, QWidget* host, QButtonGroup* group,
                        bool exclusive, int rows_per_column);
+
+// fill_button_group on a widget in a Scrolling_columns area, which a new horizontal layout of the
+// empty host holds: a long list of buttons scrolls sideways instead of widening the window. The
+// host owns the area, the area the buttons' widget.
+QScrollArea* fill_scrolling_button_group(const std::vector<std::pair<QString, int>>& items, QWidget* host,
+                                         QButtonGroup* group, bool exclusive, int rows_per_column);
 
 // Checks every button of the group exactly when its id is in the list (no click signals).
 void set_checked_ids(const std::vector<int>& ids, QButtonGroup* group);

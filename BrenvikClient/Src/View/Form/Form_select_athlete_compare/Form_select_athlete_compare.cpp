@@ -160,11 +160,14 @@ void Form_select_athlete_compare::align_widths()
 {
     layout()->activate();
     ui.widget_race_filter->layout()->activate();
-    fit_window_to_screen(this);
-    const int width = race_filter->ui.groupbox_season->width();
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{race_filter->ui.groupbox_place, race_filter->ui.groupbox_preset,
-                                         ui.groupbox_participants_list, ui.groupbox_specify_date_range})
+    const std::initializer_list<QWidget*> boxes{
+        race_filter->ui.groupbox_place, race_filter->ui.groupbox_preset, ui.groupbox_participants_list,
+        ui.groupbox_specify_date_range};
+    // As wide as the season box, and no box narrower than its contents (whole dates in any locale).
+    int width = race_filter->ui.groupbox_season->width();
+    for (QWidget* box : boxes)
+        width = std::max(width, box->sizeHint().width());
+    for (QWidget* box : boxes)
         box->setFixedWidth(width);
 }
 
@@ -348,6 +351,7 @@ void Form_select_athlete_compare::showEvent(QShowEvent* event)
     {
         shown_once = true;
         adjustSize();
+        fit_window_to_screen(this);
     }
     QDialog::showEvent(event);
 }

@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollArea>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -71,7 +72,8 @@ Form_select_event::Form_select_event(QWidget* parent, Page_host* main, Service_p
     add_screenshot_action(this, main);
 
     season_group = new QButtonGroup(this);
-    fill_button_group(season_items(seasons), ui.groupbox_season, season_group, true, season_rows_per_column);
+    fill_scrolling_button_group(season_items(seasons), ui.groupbox_season, season_group, true,
+                                season_rows_per_column);
     age_class_group = new QButtonGroup(this);
     age_class_group->setExclusive(false);
     age_class_group->addButton(ui.checkbox_age_class_senior, 1);
@@ -197,7 +199,11 @@ void Form_select_event::select_event(const Event& event)
     if (found == events.end())
         return;
     if (QAbstractButton* season = season_group->button(found->season))
+    {
         season->setChecked(true);
+        if (auto* seasons = ui.groupbox_season->findChild<QScrollArea*>())
+            seasons->ensureWidgetVisible(season);
+    }
     check_all(age_class_group);
     check_all(level_group);
     update_events();

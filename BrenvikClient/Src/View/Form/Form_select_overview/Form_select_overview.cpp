@@ -19,8 +19,8 @@ Form_select_overview::Form_select_overview(QWidget* parent, Page_host* main, Ser
     std::vector<int> seasons;
     provider->data_source->get_seasons(&seasons);
     season_group = new QButtonGroup(this);
-    fill_button_group(season_items(seasons_latest_first(std::move(seasons))), ui.groupbox_season,
-                      season_group, true, 6);
+    fill_scrolling_button_group(season_items(seasons_latest_first(std::move(seasons))), ui.groupbox_season,
+                                season_group, true, 6);
 
     age_class_group = new QButtonGroup(this);
     age_class_group->addButton(ui.button_age_class_senior, 1);

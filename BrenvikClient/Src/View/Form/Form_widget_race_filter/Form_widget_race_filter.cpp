@@ -37,7 +37,8 @@ Form_widget_race_filter::Form_widget_race_filter(QObject* parent, QWidget* host,
     season_list = seasons_latest_first(std::move(season_list));
 
     seasons = new QButtonGroup(this);
-    fill_button_group(season_items(season_list), ui.groupbox_season, seasons, false, rows_per_column);
+    fill_scrolling_button_group(season_items(season_list), ui.groupbox_season, seasons, false,
+                                rows_per_column);
     build_fixed_groups();
     fill_places();
     fill_presets(season_list);

@@ -67,7 +67,7 @@ public slots:
     void on_groupbox_specify_date_range_toggled(bool on);
 
 protected:
-    // The first show adjusts the size.
+    // The first show adjusts the size and fits the dialog to the screen.
     void showEvent(QShowEvent* event) override;
 
 public:

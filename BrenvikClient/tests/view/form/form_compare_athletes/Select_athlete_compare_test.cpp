@@ -12,12 +12,15 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QImage>
+#include <QLocale>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -207,6 +210,28 @@ TEST_F(Select_athlete_compare_test, preset_replaces_only_that_genders_list)
     choose_gender(1);
     EXPECT_EQ(compared_ids(), men_by_family_name());
 }
+
+class Select_athlete_compare_in_locale : public Select_athlete_compare_test,
+                                         public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(Select_athlete_compare_in_locale, date_boxes_show_the_whole_date)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    dialog = std::make_unique<Form_select_athlete_compare>(nullptr, nullptr, environment.context(),
+                                                           &all_athletes, model);
+    QLocale::setDefault(previous);
+    dialog->show();
+    for (const QDateEdit* edit : {dialog->ui.date_from, dialog->ui.date_to})
+        EXPECT_GE(edit->width(), edit->sizeHint().width()) << edit->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Select_athlete_compare_test, Select_athlete_compare_in_locale,
+                         ::testing::Values("C", "en_GB", "en_US", "ru_RU", "de_DE"),
+                         [](const ::testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param); });
 
 TEST(Select_athlete_compare_with_flags, participant_rows_are_alike_and_their_texts_line_up)
 {

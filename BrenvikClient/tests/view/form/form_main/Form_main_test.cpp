@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -269,6 +271,48 @@ TEST_F(Main_window, every_command_and_the_about_box_have_an_image_of_their_own)
             EXPECT_FALSE(images[i].second == images[j].second)
                 << images[i].first.toStdString() << " and " << images[j].first.toStdString();
     }
+}
+
+TEST_F(Main_window, every_selection_dialog_fits_the_screen_with_forty_seasons)
+{
+    for (int season = 1975; season <= 2014; ++season)
+    {
+        Brenvik::Testing::Event_row event;
+        event.season = season;
+        event.date = boost::gregorian::date(season - 1, 12, 1);
+        event.name = "World Cup " + std::to_string(season);
+        Brenvik::Testing::Race_row race;
+        race.event_id = program.database.add_event(event);
+        program.database.add_race(race);
+    }
+    const QFont font = QApplication::font();
+    QFont program_font = font; // as the program sets it
+    program_font.setPointSize(8);
+    QApplication::setFont(program_font);
+    make_window();
+    window->show();
+    for (const char* command : {"action_athletes", "action_nations", "action_events", "action_races",
+                                "action_compare_athletes", "action_overview"})
+    {
+        QRect frame;
+        QRect available;
+        QSize size;
+        QSize needed;
+        Brenvik::Testing::Next_modal_dialog look(
+            [&](QWidget* dialog)
+            {
+                frame = dialog->frameGeometry();
+                available = dialog->screen()->availableGeometry();
+                size = dialog->size();
+                needed = dialog->layout()->minimumSize();
+                static_cast<QDialog*>(dialog)->reject();
+            });
+        action(command)->trigger();
+        EXPECT_TRUE(available.contains(frame)) << command << ": " << frame.width() << " x " << frame.height();
+        EXPECT_GE(size.width(), needed.width()) << command;
+        EXPECT_GE(size.height(), needed.height()) << command;
+    }
+    QApplication::setFont(font);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -170,6 +172,36 @@ TEST(Race_filter_without_seasons, has_no_season_box_and_cup_presets_without_seas
     Race_filter result;
     filter.get_filter(result);
     expect_filter(result, {}, {1, 2, 3}, {1}, {1, 2, 3, 4, 5, 6}, {1, 2, 3}, -1);
+}
+
+// The width a filter asks for over a database of that many seasons, the latest 2014, and whether
+// its seasons scroll sideways at that width.
+struct Filter_width
+{
+    int width;
+    bool scrolls;
+};
+
+Filter_width filter_width(int seasons)
+{
+    Program_context environment;
+    for (int season = 2014; season > 2014 - seasons; --season)
+        environment.add_seasons({season});
+    QWidget host;
+    Form_widget_race_filter filter(nullptr, &host, environment.context());
+    host.resize(host.sizeHint());
+    host.show();
+    const auto* area = filter.ui.groupbox_season->findChild<QScrollArea*>();
+    return {host.width(), area && area->horizontalScrollBar()->maximum() > 0};
+}
+
+TEST(Race_filter_with_many_seasons, scrolls_them_instead_of_widening)
+{
+    const Filter_width forty = filter_width(40);
+    const Filter_width sixty = filter_width(60);
+    EXPECT_EQ(forty.width, sixty.width);
+    EXPECT_TRUE(forty.scrolls);
+    EXPECT_FALSE(filter_width(8).scrolls);
 }
 
 } // namespace
