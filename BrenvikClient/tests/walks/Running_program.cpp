@@ -17,18 +17,19 @@ const char data_home_variable[] = "XDG_DATA_HOME";
 
 } // namespace
 
-Running_program::Running_program(const std::string& options)
+Running_program::Running_program(const std::string& options, const std::string& database)
     : previous_data_home(qgetenv(data_home_variable)),
       had_data_home(qEnvironmentVariableIsSet(data_home_variable))
 {
     if (!data_home.isValid())
         throw std::runtime_error("no temporary folder for the user's data");
     qputenv(data_home_variable, QFile::encodeName(data_home.path()));
-    if (!options.empty())
-    {
+    if (!options.empty() || !database.empty())
         boost::filesystem::create_directories(user_dir());
+    if (!options.empty())
         std::ofstream((user_dir() / "Options.xml").string(), std::ios::binary) << options;
-    }
+    if (!database.empty())
+        boost::filesystem::copy_file(database, user_dir() / "Brenvik.db");
     previous_presenter = set_slot_error_presenter([this](QWidget*, const QString& text) { errors << text; });
     try
     {

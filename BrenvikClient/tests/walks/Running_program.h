@@ -22,8 +22,11 @@ struct Service_provider;
 class Running_program
 {
 public:
-    // Starts the program. options, when not empty, is written as the user's Options.xml first.
-    explicit Running_program(const std::string& options = std::string());
+    // Starts the program. options, when not empty, is written as the user's Options.xml first;
+    // database, when not empty, names a results database copied as the user's Brenvik.db first, in
+    // place of the demo database.
+    explicit Running_program(const std::string& options = std::string(),
+                             const std::string& database = std::string());
     // Quits the program as the application's about-to-quit signal does, then puts the user's data
     // folder variable and the error presenter back.
     ~Running_program();

@@ -1,11 +1,15 @@
-// brenvik_screenshots <folder>: walks the program on the demo data as the walks do, on the display
-// of the platform in use (scripts/screenshots runs it on Xvfb), and saves a picture of each page
-// and dialog into folder as <name>.png (<name>_ru.png while the program speaks Russian). A failing
-// check or a Qt warning fails the run.
+// brenvik_screenshots <folder> [--database <file>] [--language <name>]: walks the program as the
+// walks do, on the display of the platform in use (scripts/screenshots runs it on Xvfb) and in the
+// locale of the machine, and saves a picture of each page and dialog into folder as <name>.png.
+// By default the program runs on the demo data in English, then shows two pages in Russian
+// (<name>_ru.png). --database runs it on a copy of another results database (the pictures are
+// <name>_full.png); --language chooses the language ("Russian") before the walk, which then runs in
+// it throughout (<name>_ru.png). A failing check or a Qt warning fails the run.
 
 #include "Running_program.h"
 #include "Update_server.h"
 #include "Walk.h"
+#include "Walk_texts.h"
 
 #include "view/form/form_main/Form_main.h"
 #include "view/form/form_overview/Form_overview.h"
@@ -17,10 +21,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QPixmap>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +35,8 @@ namespace
 {
 
 QString output_folder;
+std::string database; // empty: the demo database
+QString language;     // empty: English
 
 // Saves a picture of each widget shown to it under its name, once per name.
 class Camera
@@ -51,6 +60,7 @@ private:
     QSet<QString> taken;
 };
 
+// The main window's size, or the screen's when that is smaller.
 const QSize window_size(1280, 800);
 
 TEST(Screenshots, of_every_page_and_dialog)
@@ -58,15 +68,24 @@ TEST(Screenshots, of_every_page_and_dialog)
     Brenvik::Testing::Message_capture messages;
     QTemporaryDir served;
     ASSERT_TRUE(served.isValid());
-    Update_server_tool::make_package(Update_server_tool::folder() + QStringLiteral("/example/Nation_SWE.xml"),
-                                     served.path(), QStringLiteral("Sweden"));
+    Update_server_tool::make_package(
+        Update_server_tool::folder() + QStringLiteral("/example/Nation_SWE.xml"), served.path(),
+        language.isEmpty() ? QStringLiteral("Sweden") : QStringLiteral("Швеция"));
     Update_server_tool::Server server(served.path());
-    Running_program program(Update_server_tool::options_with_update_host(server.host));
+    Running_program program(Update_server_tool::options_with_update_host(server.host), database);
     Form_main& window = program.window();
     window.showNormal();
-    window.setGeometry(QRect(QPoint(0, 0), window_size));
+    const QRect available = window.screen()->availableGeometry();
+    window.setGeometry(QRect(available.topLeft(), window_size.boundedTo(available.size())));
     Camera camera;
+    const QString database_suffix = database.empty() ? QString() : QStringLiteral("_full");
+    camera.suffix = database_suffix;
     Walk walk(window, [&](QWidget* widget, const QString& name) { camera.take(widget, name); });
+    if (!language.isEmpty())
+    {
+        walk.choose_language(language);
+        camera.suffix = database_suffix + QStringLiteral("_ru");
+    }
     camera.take(&window, QStringLiteral("main_window"));
 
     Form_races* list = walk.open_world_cup_races();
@@ -87,17 +106,20 @@ TEST(Screenshots, of_every_page_and_dialog)
     ASSERT_NE(walk.compare_overview_leaders(*overview, 3), nullptr);
     ASSERT_NE(walk.open_races_of(*leader), nullptr);
     ASSERT_NE(walk.open_nearest_event(), nullptr);
-    ASSERT_NE(walk.open_relays_of(QStringLiteral("Norway")), nullptr);
+    ASSERT_NE(walk.open_relays_of(Walk_texts::shown_name("Nation_name", "Norway")), nullptr);
     walk.show_about();
     walk.show_help();
     walk.run_update();
 
-    walk.choose_language(QStringLiteral("Russian"));
-    camera.suffix = QStringLiteral("_ru");
-    list = walk.open_world_cup_races();
-    ASSERT_NE(list, nullptr);
-    relay = walk.open_first_relay(*list);
-    ASSERT_NE(relay, nullptr);
+    if (language.isEmpty())
+    {
+        walk.choose_language(QStringLiteral("Russian"));
+        camera.suffix = database_suffix + QStringLiteral("_ru");
+        list = walk.open_world_cup_races();
+        ASSERT_NE(list, nullptr);
+        relay = walk.open_first_relay(*list);
+        ASSERT_NE(relay, nullptr);
+    }
     walk.choose_language(QStringLiteral("English"));
     EXPECT_TRUE(program.errors.isEmpty()) << program.errors.join('\n').toStdString();
 }
@@ -107,9 +129,23 @@ TEST(Screenshots, of_every_page_and_dialog)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2)
+    const char usage[] = "usage: %s <folder for the pictures> [--database <file>] [--language <name>]\n";
+    for (int i = 2; i < argc; i += 2)
     {
-        std::fprintf(stderr, "usage: %s <folder for the pictures>\n", argv[0]);
+        const std::string option = argv[i];
+        if (i + 1 >= argc || (option != "--database" && option != "--language"))
+        {
+            std::fprintf(stderr, usage, argv[0]);
+            return 2;
+        }
+        if (option == "--database")
+            database = argv[i + 1];
+        else
+            language = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    if (argc < 2)
+    {
+        std::fprintf(stderr, usage, argv[0]);
         return 2;
     }
     output_folder = QString::fromLocal8Bit(argv[1]);
@@ -118,7 +154,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
