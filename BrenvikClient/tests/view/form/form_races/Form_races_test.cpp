@@ -12,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -297,6 +298,35 @@ TEST_F(Race_list_page, each_kind_shows_its_own_header_and_board)
         EXPECT_EQ(counter(*page, "label_shooting_total_all") != nullptr, e.shooting);
         EXPECT_EQ(counter(*page, "label_1st_place_all") != nullptr, e.places);
         EXPECT_NE(counter(*page, "label_total_all"), nullptr);
+    }
+}
+
+TEST_F(Race_list_page, header_flags_stand_next_to_their_texts_under_a_long_event_name)
+{
+    struct Expected
+    {
+        Race_list_kind kind;
+        const char* flag;
+    };
+    const Expected cases[] = {
+        {Race_list_kind::athlete, "label_nation_flag"},
+        {Race_list_kind::nation, "label_nation_flag"},
+        {Race_list_kind::event, "label_place_nation_flag"},
+    };
+    Event long_name = event(results.ruhpolding);
+    long_name.name = "Biathlon World Cup of the Season in Ruhpolding";
+    for (const Expected& e : cases)
+    {
+        const std::unique_ptr<Form_races> page =
+            e.kind == Race_list_kind::event
+                ? std::make_unique<Form_races>(nullptr, &host, program.context(), long_name, Race_filter())
+                : make(e.kind);
+        page->resize(1000, 600);
+        page->show();
+        const QLabel* flag = page->ui.widget_header->findChild<QLabel*>(e.flag);
+        ASSERT_NE(flag, nullptr) << e.flag;
+        // No wider than its flag, which it centres: the text follows the flag.
+        EXPECT_EQ(flag->width(), flag->sizeHint().width()) << static_cast<int>(e.kind);
     }
 }
 
