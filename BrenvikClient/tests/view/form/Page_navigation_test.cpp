@@ -1,7 +1,7 @@
 #include "Recording_host.h"
 
+#include "Slot_errors.h"
 #include "View/Form/Page_navigation.h"
-#include "View/Form/Slot_guard.h"
 #include "View/Tooltips/Action_tooltips.h"
 
 #include <QAction>
@@ -200,22 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Page_navigation_rules, ::testing::ValuesIn(cases
 class Page_navigation_test : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        previous = set_slot_error_presenter(
-            [this](QWidget* over, const QString& text)
-            {
-                shown_over.push_back(over);
-                shown.push_back(text);
-            });
-    }
-    void TearDown() override { set_slot_error_presenter(previous); }
-
     QWidget page;
     Target_host host;
-    QStringList shown;
-    std::vector<QWidget*> shown_over;
-    Slot_error_presenter previous;
+    Slot_errors errors;
 };
 
 TEST_F(Page_navigation_test, makes_only_the_pages_actions_as_its_children_in_their_order)
@@ -256,10 +243,10 @@ TEST_F(Page_navigation_test, an_opener_that_throws_is_shown_over_the_page_and_go
         EXPECT_NO_THROW(open(navigation));
     EXPECT_NO_THROW(navigation.export_table());
 
-    EXPECT_EQ(shown, QStringList({"athletes Berg failed", "nations NOR failed", "events Oslo failed",
-                                  "compare Berg failed", "card Berg failed", "race 7 failed",
-                                  "The workbook cannot be written."}));
-    EXPECT_EQ(shown_over, std::vector<QWidget*>(7, &page));
+    EXPECT_EQ(errors.shown, QStringList({"athletes Berg failed", "nations NOR failed", "events Oslo failed",
+                                         "compare Berg failed", "card Berg failed", "race 7 failed",
+                                         "The workbook cannot be written."}));
+    EXPECT_EQ(errors.shown_over, std::vector<QWidget*>(7, &page));
     EXPECT_EQ(exports, 1);
 }
 
@@ -272,7 +259,7 @@ TEST_F(Page_navigation_test, without_a_host_nothing_opens_and_the_toolbar_has_no
     for (const auto& open : openers)
         open(navigation);
     EXPECT_TRUE(navigation.host_actions().isEmpty());
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(errors.shown.isEmpty());
 }
 
 // An opener runs while the page may hand new targets (a page hidden under the next one changes its

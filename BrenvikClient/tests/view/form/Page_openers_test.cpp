@@ -2,8 +2,8 @@
 #include "Recording_host.h"
 #include "Results_fixture.h"
 
+#include "Slot_errors.h"
 #include "View/Cells/Cell_items.h"
-#include "View/Form/Slot_guard.h"
 #include "view/form/form_compare_athletes/Form_compare_athletes.h"
 #include "view/form/form_overview/Form_overview.h"
 #include "view/form/form_race_analysis/Form_race_analysis.h"
@@ -52,17 +52,6 @@ private:
 class Page_openers : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        previous = set_slot_error_presenter(
-            [this](QWidget* over, const QString& text)
-            {
-                shown_over.push_back(over);
-                shown.push_back(text);
-            });
-    }
-    void TearDown() override { set_slot_error_presenter(previous); }
-
     Person anna() const { return athlete(results.anna, "Anna", "Berg"); }
     Person lena() const { return athlete(results.lena, "Lena", "Vogt"); }
 
@@ -126,16 +115,15 @@ protected:
         QStringList texts;
         for (const QString& opener : openers)
             texts << opener + " failed";
-        EXPECT_EQ(shown, texts);
-        EXPECT_EQ(shown_over, std::vector<QWidget*>(openers.size(), const_cast<QWidget*>(&page)));
+        EXPECT_EQ(errors.shown, texts);
+        EXPECT_EQ(errors.shown_over, std::vector<QWidget*>(openers.size(), const_cast<QWidget*>(&page)));
     }
 
     Brenvik::Testing::Message_capture messages;
     Program_context program;
     Results_fixture results{program.database};
     Failing_host host;
-    QStringList shown;
-    std::vector<QWidget*> shown_over;
+    Slot_errors errors;
 
 private:
     Person athlete(int id, const char* given, const char* family) const
@@ -149,8 +137,6 @@ private:
         person.nation.code = id == results.anna ? "NOR" : "GER";
         return person;
     }
-
-    Slot_error_presenter previous;
 };
 
 const char* const select_athlete = "action_select_athlete";
