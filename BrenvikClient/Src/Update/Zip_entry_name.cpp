@@ -10,7 +10,6 @@ namespace Update
 namespace
 {
 
-constexpr int unix_system = 3; // libzip's ZIP_OPSYS_UNIX
 constexpr unsigned file_type_mask = 0170000;
 constexpr unsigned regular_file_type = 0100000;
 constexpr unsigned folder_type = 0040000;
@@ -67,11 +66,9 @@ Zip_entry_name read_zip_entry_name(const std::string& raw_name)
     return entry;
 }
 
-bool is_plain_entry_type(int made_by_system, unsigned external_attributes)
+bool is_plain_entry_type(std::uint32_t unix_mode)
 {
-    if (made_by_system != unix_system)
-        return true;
-    const unsigned type = (external_attributes >> 16) & file_type_mask;
+    const unsigned type = unix_mode & file_type_mask;
     return type == 0 || type == regular_file_type || type == folder_type;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ struct Zip_entry_name
 // nothing, is absolute, holds ":" or a control character, or has a ".." segment.
 Zip_entry_name read_zip_entry_name(const std::string& raw_name);
 
-// What the Unix file type of an entry's external attributes allows: a regular file or a folder
-// (whatever the name says; the name decides which is made), or no Unix file type at all.
-// Symbolic links, devices, pipes and sockets give false.
-bool is_plain_entry_type(int made_by_system, unsigned external_attributes);
+// What the Unix file type of an entry's mode (st_mode; 0 when the archive was not made on Unix)
+// allows: a regular file or a folder (whatever the name says; the name decides which is made), or
+// no Unix file type at all. Symbolic links, devices, pipes and sockets give false.
+bool is_plain_entry_type(std::uint32_t unix_mode);
 
 } // namespace Update

@@ -3,9 +3,11 @@
 #include "Update/Update_error.h"
 #include "Update/Zip_entry_name.h"
 
+#include "Platform/Zip_archive.h"
+
 #include <boost/filesystem/operations.hpp>
 
-#include <zip.h>
+#include <QFile>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,18 +26,6 @@ namespace Update
 
 namespace
 {
-
-struct Archive_closer
-{
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, Archive_closer>;
-
-struct Entry_closer
-{
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using Entry_file = std::unique_ptr<zip_file_t, Entry_closer>;
 
 // An open file descriptor, closed at destruction.
 class Output_file
@@ -87,73 +78,61 @@ private:
     fs::path path_;
 };
 
+using Platform::Zip_archive;
+using Platform::Zip_error;
+
 struct Checked_entry
 {
-    zip_uint64_t index;
+    Platform::Zip_entry entry;
     Zip_entry_name name;
-    zip_uint64_t announced_size;
-    bool size_announced;
 };
 
-std::string zip_message(int code)
+std::unique_ptr<Zip_archive> open_archive(const fs::path& zip_file)
 {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string message = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return message;
-}
-
-Archive open_archive(const fs::path& zip_file)
-{
-    int code = 0;
-    zip_t* archive = zip_open(zip_file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (!archive)
+    try
+    {
+        return std::make_unique<Zip_archive>(QFile::decodeName(zip_file.c_str()));
+    }
+    catch (const Zip_error& error)
     {
         const std::string name = zip_file.filename().string();
-        if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
-            throw Update_error("The package \"" + name + "\" is not a ZIP archive (" + zip_message(code) +
-                               ").");
-        throw Update_error("The package \"" + name + "\" cannot be opened (" + zip_message(code) + ").");
+        if (error.not_an_archive())
+            throw Update_error("The package \"" + name + "\" is not a ZIP archive (" + error.what() + ").");
+        throw Update_error("The package \"" + name + "\" cannot be opened (" + error.what() + ").");
     }
-    return Archive(archive);
 }
 
 // Every entry with its name and type checked, and the announced sizes within the limits.
-std::vector<Checked_entry> check_entries(zip_t* archive, const Extract_limits& limits)
+std::vector<Checked_entry> check_entries(const Zip_archive& archive, const Extract_limits& limits)
 {
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count < 0 || static_cast<zip_uint64_t>(count) > limits.max_entries)
+    if (archive.entry_count() > limits.max_entries)
         throw Update_error("The archive holds more than " + std::to_string(limits.max_entries) + " entries.");
-    std::vector<Checked_entry> entries;
-    zip_uint64_t announced_total = 0;
-    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index)
+    std::vector<Platform::Zip_entry> entries;
+    try
     {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            throw Update_error("An archive entry cannot be read (" + std::string(zip_strerror(archive)) +
-                               ").");
-        Checked_entry entry{index, read_zip_entry_name(stat.name), 0, false};
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
-            throw Update_error("An archive entry cannot be read (" + std::string(zip_strerror(archive)) +
-                               ").");
-        if (!is_plain_entry_type(system, attributes))
-            throw Update_error("The archive entry \"" + entry.name.segments.back() +
-                               "\" is refused: it is neither a folder nor a regular file.");
-        if (!entry.name.is_folder && (stat.valid & ZIP_STAT_SIZE))
-        {
-            entry.announced_size = stat.size;
-            entry.size_announced = true;
-            if (stat.size > limits.max_entry_size || stat.size > limits.max_total_size - announced_total)
-                throw Update_error("The archive unpacks to more than the update allows.");
-            announced_total += stat.size;
-        }
-        entries.push_back(std::move(entry));
+        entries = archive.entries();
     }
-    return entries;
+    catch (const Zip_error& error)
+    {
+        throw Update_error("An archive entry cannot be read (" + std::string(error.what()) + ").");
+    }
+    std::vector<Checked_entry> checked;
+    std::uint64_t announced_total = 0;
+    for (Platform::Zip_entry& entry : entries)
+    {
+        Zip_entry_name name = read_zip_entry_name(entry.raw_name);
+        if (!is_plain_entry_type(entry.unix_mode))
+            throw Update_error("The archive entry \"" + name.segments.back() +
+                               "\" is refused: it is neither a folder nor a regular file.");
+        if (!name.is_folder)
+        {
+            if (entry.size > limits.max_entry_size || entry.size > limits.max_total_size - announced_total)
+                throw Update_error("The archive unpacks to more than the update allows.");
+            announced_total += entry.size;
+        }
+        checked.push_back({std::move(entry), std::move(name)});
+    }
+    return checked;
 }
 
 // folder / segments[0, count), every one a folder made here or found as a folder (never a
@@ -188,31 +167,33 @@ bool lies_inside(const fs::path& canonical_folder, const fs::path& path)
 }
 
 // Streams the entry into the file, counting its bytes against the limits.
-void write_entry(zip_t* archive, const Checked_entry& entry, const fs::path& target,
+void write_entry(const Zip_archive& archive, const Checked_entry& entry, const fs::path& target,
                  const Extract_limits& limits, std::uint64_t* total)
 {
-    Entry_file input(zip_fopen_index(archive, entry.index, 0));
-    if (!input)
-        throw Update_error("The archive entry \"" + entry.name.segments.back() + "\" cannot be read (" +
-                           zip_strerror(archive) + ").");
-    Output_file output(target);
-    std::vector<char> buffer(64 * 1024);
+    // Made once the entry could be opened, so that an entry that cannot be read leaves no file.
+    std::optional<Output_file> output;
     std::uint64_t count = 0;
-    zip_int64_t read = 0;
-    while ((read = zip_fread(input.get(), buffer.data(), buffer.size())) > 0)
+    try
     {
-        count += static_cast<std::uint64_t>(read);
-        if (count > limits.max_entry_size || count > limits.max_total_size - *total)
-            throw Update_error("The archive unpacks to more than the update allows.");
-        output.write(buffer.data(), static_cast<std::size_t>(read));
+        archive.read(entry.entry, limits.max_entry_size,
+                     [&](const char* bytes, std::size_t size)
+                     {
+                         count += size;
+                         if (count > limits.max_total_size - *total)
+                             throw Update_error("The archive unpacks to more than the update allows.");
+                         if (!output)
+                             output.emplace(target);
+                         output->write(bytes, size);
+                     });
     }
-    if (read < 0)
-        throw Update_error("The archive entry \"" + entry.name.segments.back() + "\" is damaged (" +
-                           zip_file_strerror(input.get()) + ").");
-    if (entry.size_announced && count != entry.announced_size)
-        throw Update_error("The archive entry \"" + entry.name.segments.back() +
-                           "\" does not hold the size it announces.");
-    output.close();
+    catch (const Zip_error& error)
+    {
+        throw Update_error("The archive entry \"" + entry.name.segments.back() + "\" cannot be extracted (" +
+                           error.what() + ").");
+    }
+    if (!output)
+        output.emplace(target);
+    output->close();
     *total += count;
 }
 
@@ -223,8 +204,8 @@ void extract_zip_archive(const fs::path& zip_file, const fs::path& folder, const
     if (!fs::is_directory(fs::symlink_status(folder)))
         throw Update_error("The folder \"" + folder.string() + "\" does not exist.");
     const fs::path canonical_folder = fs::canonical(folder);
-    const Archive archive = open_archive(zip_file);
-    const std::vector<Checked_entry> entries = check_entries(archive.get(), limits);
+    const std::unique_ptr<Zip_archive> archive = open_archive(zip_file);
+    const std::vector<Checked_entry> entries = check_entries(*archive, limits);
 
     std::uint64_t total = 0;
     for (const Checked_entry& entry : entries)
@@ -238,7 +219,7 @@ void extract_zip_archive(const fs::path& zip_file, const fs::path& folder, const
         const fs::path target = make_folders(folder, segments, segments.size() - 1) / segments.back();
         if (!lies_inside(canonical_folder, target))
             throw Update_error("The archive path \"" + target.string() + "\" lies outside its folder.");
-        write_entry(archive.get(), entry, target, limits, &total);
+        write_entry(*archive, entry, target, limits, &total);
     }
 }
 

@@ -135,4 +135,44 @@ TEST_F(Zip_archive_test, a_damaged_or_too_large_entry_is_refused_and_the_archive
     EXPECT_EQ(archive.read(entries[3], 7), "umlauts");
 }
 
+TEST_F(Zip_archive_test, streams_an_entry_in_pieces_with_its_raw_name_and_count)
+{
+    const Zip_archive archive(file);
+    EXPECT_EQ(archive.entry_count(), 5u);
+    const auto entries = archive.entries();
+    EXPECT_EQ(entries[3].raw_name, "\xc3\x84rger \xc3\xbc.txt");
+    for (const auto& entry : entries)
+    {
+        QByteArray streamed;
+        archive.read(entry, entry.size,
+                     [&](const char* bytes, std::size_t size)
+                     {
+                         EXPECT_LE(size, 64u * 1024u);
+                         streamed.append(bytes, static_cast<int>(size));
+                     });
+        EXPECT_EQ(streamed, archive.read(entry, entry.size)) << entry.raw_name;
+    }
+}
+
+TEST_F(Zip_archive_test, only_a_file_that_is_no_archive_is_told_apart)
+{
+    const auto not_an_archive = [&]
+    {
+        try
+        {
+            Zip_archive archive(file);
+        }
+        catch (const Zip_error& error)
+        {
+            return error.not_an_archive();
+        }
+        ADD_FAILURE() << "opened";
+        return false;
+    };
+    rewrite("just some text, no archive\n");
+    EXPECT_TRUE(not_an_archive());
+    QFile::remove(file);
+    EXPECT_FALSE(not_an_archive());
+}
+
 } // namespace
