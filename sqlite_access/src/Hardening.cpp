@@ -34,6 +34,7 @@ void harden_connection(Database& db)
     if (sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, -1) != 0)
         refused();
     set_flag(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0);
+    set_flag(handle, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0);
     set_flag(handle, SQLITE_DBCONFIG_DEFENSIVE, 1);
     set_flag(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0);
 }

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused_text{"attach", "ATTACH DATABASE '<other>' AS other", "too many attached databases - max 0",
                      true},
         Refused_text{"load_extension", "SELECT load_extension('libm.so.6')", "not authorized", false},
+        Refused_text{"tokenizer_by_address", "SELECT fts3_tokenizer('simple', x'4141414141414141')",
+                     "fts3tokenize disabled", true},
         Refused_text{
             "schema_write",
             "PRAGMA writable_schema=1; UPDATE sqlite_master SET sql = 'CREATE TABLE t(y)' WHERE name = 't'",
@@ -84,6 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "SELECT count(*) FROM pragma_table_info('t'); END; INSERT INTO t VALUES(2)",
                      "unsafe use of virtual table \"pragma_table_info\"", true}),
     [](const ::testing::TestParamInfo<Refused_text>& info) { return info.param.name; });
+
+TEST(Sqlite_hardening_tokenizer, hardened_connection_hands_out_no_tokenizer_address)
+{
+    const Brenvik::Testing::Temporary_folder temporary;
+    const auto address = [](Database& db)
+    {
+        Statement statement(db, "SELECT hex(fts3_tokenizer('simple'))");
+        EXPECT_TRUE(statement.step());
+        std::string value;
+        get_value(statement.handle, 0, &value);
+        return value;
+    };
+    Database plain(temporary.path() / "plain.db");
+    EXPECT_EQ(address(plain).size(), 2 * sizeof(void*)) << "a plain connection";
+    Database hardened(temporary.path() / "hardened.db");
+    harden_connection(hardened);
+    EXPECT_EQ(address(hardened), "");
+}
 
 TEST(Sqlite_hardening_closed, closed_database_is_a_misuse)
 {

@@ -8,8 +8,10 @@ namespace Kovra::SQLite
 class Database;
 
 // Restricts the open connection for SQL that comes from outside, so that it reaches no other
-// file and cannot corrupt the schema:
+// file, hands SQLite no memory address and cannot corrupt the schema:
 // - ATTACH fails (no database may be attached) and extensions cannot be loaded;
+// - SQL cannot hand the full-text search a tokenizer by its address, nor read one: the
+//   two-argument fts3_tokenizer() fails and the one-argument form gives NULL;
 // - defensive mode: the schema cannot be written directly (PRAGMA writable_schema is ignored,
 //   sqlite_master cannot be changed);
 // - the schema is untrusted: views and triggers may not use functions or virtual tables that
