@@ -12,12 +12,39 @@
 namespace Kovra::SQLite
 {
 
+static_assert(Authorizer_guard::action_create_index == SQLITE_CREATE_INDEX);
+static_assert(Authorizer_guard::action_create_table == SQLITE_CREATE_TABLE);
+static_assert(Authorizer_guard::action_create_temp_index == SQLITE_CREATE_TEMP_INDEX);
+static_assert(Authorizer_guard::action_create_temp_table == SQLITE_CREATE_TEMP_TABLE);
+static_assert(Authorizer_guard::action_create_temp_trigger == SQLITE_CREATE_TEMP_TRIGGER);
+static_assert(Authorizer_guard::action_create_temp_view == SQLITE_CREATE_TEMP_VIEW);
+static_assert(Authorizer_guard::action_create_trigger == SQLITE_CREATE_TRIGGER);
+static_assert(Authorizer_guard::action_create_view == SQLITE_CREATE_VIEW);
+static_assert(Authorizer_guard::action_delete == SQLITE_DELETE);
+static_assert(Authorizer_guard::action_drop_index == SQLITE_DROP_INDEX);
+static_assert(Authorizer_guard::action_drop_table == SQLITE_DROP_TABLE);
+static_assert(Authorizer_guard::action_drop_temp_index == SQLITE_DROP_TEMP_INDEX);
+static_assert(Authorizer_guard::action_drop_temp_table == SQLITE_DROP_TEMP_TABLE);
+static_assert(Authorizer_guard::action_drop_temp_trigger == SQLITE_DROP_TEMP_TRIGGER);
+static_assert(Authorizer_guard::action_drop_temp_view == SQLITE_DROP_TEMP_VIEW);
+static_assert(Authorizer_guard::action_drop_trigger == SQLITE_DROP_TRIGGER);
+static_assert(Authorizer_guard::action_drop_view == SQLITE_DROP_VIEW);
+static_assert(Authorizer_guard::action_insert == SQLITE_INSERT);
 static_assert(Authorizer_guard::action_pragma == SQLITE_PRAGMA);
+static_assert(Authorizer_guard::action_read == SQLITE_READ);
+static_assert(Authorizer_guard::action_select == SQLITE_SELECT);
 static_assert(Authorizer_guard::action_transaction == SQLITE_TRANSACTION);
+static_assert(Authorizer_guard::action_update == SQLITE_UPDATE);
 static_assert(Authorizer_guard::action_attach == SQLITE_ATTACH);
 static_assert(Authorizer_guard::action_detach == SQLITE_DETACH);
+static_assert(Authorizer_guard::action_alter_table == SQLITE_ALTER_TABLE);
+static_assert(Authorizer_guard::action_reindex == SQLITE_REINDEX);
+static_assert(Authorizer_guard::action_analyze == SQLITE_ANALYZE);
+static_assert(Authorizer_guard::action_create_vtable == SQLITE_CREATE_VTABLE);
+static_assert(Authorizer_guard::action_drop_vtable == SQLITE_DROP_VTABLE);
 static_assert(Authorizer_guard::action_function == SQLITE_FUNCTION);
 static_assert(Authorizer_guard::action_savepoint == SQLITE_SAVEPOINT);
+static_assert(Authorizer_guard::action_recursive == SQLITE_RECURSIVE);
 
 namespace
 {

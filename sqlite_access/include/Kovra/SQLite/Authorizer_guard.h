@@ -33,13 +33,44 @@ struct Authorizer_request
 class KOVRA_SQLITE_API Authorizer_guard
 {
 public:
-    // SQLite's action codes (SQLITE_PRAGMA, ...) of the actions callers usually deny.
+    // SQLite's action codes (SQLITE_CREATE_INDEX, ...). The arguments are names: for the create
+    // and drop actions the object's and, for indexes and triggers, its table's; for the read and
+    // write actions the table's and the column's; for ALTER TABLE the database's and the table's;
+    // for PRAGMA the pragma's and its argument; for ATTACH the file's; for the virtual-table
+    // actions the table's and its module's; for a function call argument2 is the function's name.
+    static constexpr int action_create_index = 1;
+    static constexpr int action_create_table = 2;
+    static constexpr int action_create_temp_index = 3;
+    static constexpr int action_create_temp_table = 4;
+    static constexpr int action_create_temp_trigger = 5;
+    static constexpr int action_create_temp_view = 6;
+    static constexpr int action_create_trigger = 7;
+    static constexpr int action_create_view = 8;
+    static constexpr int action_delete = 9;
+    static constexpr int action_drop_index = 10;
+    static constexpr int action_drop_table = 11;
+    static constexpr int action_drop_temp_index = 12;
+    static constexpr int action_drop_temp_table = 13;
+    static constexpr int action_drop_temp_trigger = 14;
+    static constexpr int action_drop_temp_view = 15;
+    static constexpr int action_drop_trigger = 16;
+    static constexpr int action_drop_view = 17;
+    static constexpr int action_insert = 18;
     static constexpr int action_pragma = 19;
+    static constexpr int action_read = 20;
+    static constexpr int action_select = 21;
     static constexpr int action_transaction = 22;
+    static constexpr int action_update = 23;
     static constexpr int action_attach = 24;
     static constexpr int action_detach = 25;
+    static constexpr int action_alter_table = 26;
+    static constexpr int action_reindex = 27;
+    static constexpr int action_analyze = 28;
+    static constexpr int action_create_vtable = 29;
+    static constexpr int action_drop_vtable = 30;
     static constexpr int action_function = 31;
     static constexpr int action_savepoint = 32;
+    static constexpr int action_recursive = 33;
 
     using Deny = std::function<bool(const Authorizer_request& request)>;
 

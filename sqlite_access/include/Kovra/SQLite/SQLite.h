@@ -8,7 +8,9 @@
 #include <Kovra/SQLite/Error.h>
 #include <Kovra/SQLite/Execute.h>
 #include <Kovra/SQLite/Hardening.h>
+#include <Kovra/SQLite/Limits_guard.h>
 #include <Kovra/SQLite/Optional.h>
+#include <Kovra/SQLite/Outside_sql.h>
 #include <Kovra/SQLite/Progress_guard.h>
 #include <Kovra/SQLite/Read.h>
 #include <Kovra/SQLite/Statement.h>
