@@ -1,6 +1,7 @@
 #include "Temporary_database.h"
 
 #include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Hang_deadline.h>
 
 #include <Kovra/SQLite/Outside_sql.h>
 
@@ -70,6 +71,7 @@ TEST_F(Sqlite_outside_sql, the_limits_hold_for_the_texts_only)
 
 TEST_F(Sqlite_outside_sql, a_stop_ends_an_endless_statement_and_rolls_everything_back)
 {
+    const Brenvik::Testing::Hang_deadline deadline(60);
     int calls = 0;
     Outside_sql_rules rules;
     rules.interrupt = [&] { return ++calls > 3; };

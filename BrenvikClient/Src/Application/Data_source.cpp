@@ -222,14 +222,11 @@ void Data_source::get_athlete_data(int athlete_id, Athlete_data* data)
 
 void Data_source::execute_in_transaction(const std::vector<std::string>& sql_texts)
 {
-    SQL::Transaction transaction(database);
-    {
-        const SQL::Transaction_guard guard(database);
-        for (const std::string& text : sql_texts)
-        {
-            SQL::step(database, text);
-            guard.require_transaction();
-        }
-    }
-    transaction.commit();
+    SQL::run_in_transaction(database, sql_texts);
+}
+
+void Data_source::execute_in_transaction(const std::vector<std::string>& sql_texts,
+                                         const SQL::Outside_sql_rules& rules)
+{
+    SQL::run_in_transaction(database, sql_texts, rules);
 }

@@ -13,7 +13,8 @@
 namespace Kovra::SQLite
 {
 class Database;
-}
+struct Outside_sql_rules;
+} // namespace Kovra::SQLite
 
 // Every athlete of the database, filled by Data_source::load_athletes on first use by the
 // athlete selection and emptied when that selection discards its model. GUI thread only.
@@ -60,6 +61,10 @@ public:
     // COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) fails with code 23 (not authorized), and so
     // does, with code 1, a text after which the connection is no longer in the transaction.
     void execute_in_transaction(const std::vector<std::string>& sql_texts);
+    // The same under the rules (Kovra::SQLite::run_in_transaction): they may refuse actions, bound
+    // the connection's limits and stop the texts (Error 9), for the texts only.
+    void execute_in_transaction(const std::vector<std::string>& sql_texts,
+                                const Kovra::SQLite::Outside_sql_rules& rules);
 
     // Owned. Shutdown resets it first, which closes the connection; the Data_source goes next.
     std::unique_ptr<Kovra::SQLite::Database> owned_database;

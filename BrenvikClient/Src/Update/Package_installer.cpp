@@ -9,50 +9,19 @@
 #include "Update/Update_error.h"
 
 #include <Kovra/Qt/Xml.h>
-#include <Kovra/SQLite/Authorizer_guard.h>
 
 #include <boost/filesystem/operations.hpp>
 
 #include <QDomDocument>
 #include <QFile>
 
-#include <strings.h>
-
 namespace fs = boost::filesystem;
-using Kovra::SQLite::Authorizer_guard;
-using Kovra::SQLite::Authorizer_request;
 
 namespace Update
 {
 
 namespace
 {
-
-// Package SQL stays inside the open database: no other file, no connection settings, no code.
-bool reaches_outside(const Authorizer_request& request)
-{
-    switch (request.action)
-    {
-    case Authorizer_guard::action_attach:
-    case Authorizer_guard::action_detach:
-    case Authorizer_guard::action_pragma:
-        return true;
-    case Authorizer_guard::action_function:
-        return request.argument2 && strcasecmp(request.argument2, "load_extension") == 0;
-    default:
-        return false;
-    }
-}
-
-// The file name without its last "." and what follows.
-fs::path package_folder(const fs::path& package)
-{
-    const std::string name = package.filename().string();
-    const std::string stem = name.substr(0, name.rfind('.'));
-    if (stem.empty() || stem == "." || stem == "..")
-        throw Update_error("The package name \"" + package.filename().string() + "\" has no usable stem.");
-    return package.parent_path() / stem;
-}
 
 // Carries out a nation or translation command; collects the text of an SQL command.
 void carry_out(const Package_command& command, Service_provider& context, std::vector<std::string>* queries)
@@ -74,13 +43,23 @@ void carry_out(const Package_command& command, Service_provider& context, std::v
 
 } // namespace
 
-void install_update_package(const fs::path& package, Service_provider& context, const Extract_limits& limits)
+fs::path package_folder(const fs::path& package)
+{
+    const std::string name = package.filename().string();
+    const std::string stem = name.substr(0, name.rfind('.'));
+    if (stem.empty() || stem == "." || stem == "..")
+        throw Update_error("The package name \"" + package.filename().string() + "\" has no usable stem.");
+    return package.parent_path() / stem;
+}
+
+void install_update_package(const fs::path& package, Service_provider& context,
+                            const Install_options& options)
 {
     if (!fs::is_regular_file(package))
         throw Update_error("The package \"" + package.string() + "\" does not exist.");
     const fs::path folder = package_folder(package);
     fs::create_directory(folder);
-    extract_zip_archive(package, folder, limits);
+    extract_zip_archive(package, folder, options.archive, options.budget);
 
     const fs::path command_file = folder / (folder.filename().string() + ".xml");
     if (!fs::is_regular_file(fs::symlink_status(command_file)))
@@ -91,10 +70,8 @@ void install_update_package(const fs::path& package, Service_provider& context, 
     std::vector<std::string> queries;
     for (const Package_command& command : read_package_commands(document))
         carry_out(command, context, &queries);
-    if (queries.empty())
-        return;
-    Authorizer_guard guard(context.data_source->database, &reaches_outside);
-    context.data_source->execute_in_transaction(queries);
+    if (!queries.empty())
+        run_package_sql(*context.data_source, queries, options.sql);
 }
 
 } // namespace Update

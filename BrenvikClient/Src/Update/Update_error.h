@@ -14,4 +14,28 @@ public:
     explicit Update_error(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The installation of a package was stopped before it ended: its SQL changed nothing.
+class Installation_stopped : public Update_error
+{
+public:
+    enum class Reason
+    {
+        cancelled,     // the user cancelled
+        took_too_long, // the time limit passed
+    };
+
+    explicit Installation_stopped(Reason reason)
+        : Update_error(reason == Reason::cancelled
+                           ? "The installation was cancelled."
+                           : "The installation took longer than it may and was stopped."),
+          reason_(reason)
+    {
+    }
+
+    Reason reason() const { return reason_; }
+
+private:
+    Reason reason_;
+};
+
 } // namespace Update

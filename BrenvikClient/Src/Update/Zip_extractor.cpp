@@ -102,8 +102,20 @@ std::unique_ptr<Zip_archive> open_archive(const fs::path& zip_file)
     }
 }
 
+// Throws when more bytes after so_far pass the archive's total or what is left of the budget;
+// so_far is within both.
+void check_total(std::uint64_t so_far, std::uint64_t more, const Extract_limits& limits,
+                 const Unpack_budget* budget)
+{
+    if (more > limits.max_total_size - so_far)
+        throw Update_error("The archive unpacks to more than the update allows.");
+    if (budget && more > budget->left - so_far)
+        throw Update_error("The update's packages together unpack to more than the update allows.");
+}
+
 // Every entry with its name and type checked, and the announced sizes within the limits.
-std::vector<Checked_entry> check_entries(const Zip_archive& archive, const Extract_limits& limits)
+std::vector<Checked_entry> check_entries(const Zip_archive& archive, const Extract_limits& limits,
+                                         const Unpack_budget* budget)
 {
     if (archive.entry_count() > limits.max_entries)
         throw Update_error("The archive holds more than " + std::to_string(limits.max_entries) + " entries.");
@@ -126,8 +138,9 @@ std::vector<Checked_entry> check_entries(const Zip_archive& archive, const Extra
                                "\" is refused: it is neither a folder nor a regular file.");
         if (!name.is_folder)
         {
-            if (entry.size > limits.max_entry_size || entry.size > limits.max_total_size - announced_total)
+            if (entry.size > limits.max_entry_size)
                 throw Update_error("The archive unpacks to more than the update allows.");
+            check_total(announced_total, entry.size, limits, budget);
             announced_total += entry.size;
         }
         checked.push_back({std::move(entry), std::move(name)});
@@ -168,7 +181,7 @@ bool lies_inside(const fs::path& canonical_folder, const fs::path& path)
 
 // Streams the entry into the file, counting its bytes against the limits.
 void write_entry(const Zip_archive& archive, const Checked_entry& entry, const fs::path& target,
-                 const Extract_limits& limits, std::uint64_t* total)
+                 const Extract_limits& limits, const Unpack_budget* budget, std::uint64_t* total)
 {
     // Made once the entry could be opened, so that an entry that cannot be read leaves no file.
     std::optional<Output_file> output;
@@ -178,9 +191,8 @@ void write_entry(const Zip_archive& archive, const Checked_entry& entry, const f
         archive.read(entry.entry, limits.max_entry_size,
                      [&](const char* bytes, std::size_t size)
                      {
+                         check_total(*total + count, size, limits, budget);
                          count += size;
-                         if (count > limits.max_total_size - *total)
-                             throw Update_error("The archive unpacks to more than the update allows.");
                          if (!output)
                              output.emplace(target);
                          output->write(bytes, size);
@@ -199,13 +211,14 @@ void write_entry(const Zip_archive& archive, const Checked_entry& entry, const f
 
 } // namespace
 
-void extract_zip_archive(const fs::path& zip_file, const fs::path& folder, const Extract_limits& limits)
+void extract_zip_archive(const fs::path& zip_file, const fs::path& folder, const Extract_limits& limits,
+                         Unpack_budget* budget)
 {
     if (!fs::is_directory(fs::symlink_status(folder)))
         throw Update_error("The folder \"" + folder.string() + "\" does not exist.");
     const fs::path canonical_folder = fs::canonical(folder);
     const std::unique_ptr<Zip_archive> archive = open_archive(zip_file);
-    const std::vector<Checked_entry> entries = check_entries(*archive, limits);
+    const std::vector<Checked_entry> entries = check_entries(*archive, limits, budget);
 
     std::uint64_t total = 0;
     for (const Checked_entry& entry : entries)
@@ -219,8 +232,10 @@ void extract_zip_archive(const fs::path& zip_file, const fs::path& folder, const
         const fs::path target = make_folders(folder, segments, segments.size() - 1) / segments.back();
         if (!lies_inside(canonical_folder, target))
             throw Update_error("The archive path \"" + target.string() + "\" lies outside its folder.");
-        write_entry(*archive, entry, target, limits, &total);
+        write_entry(*archive, entry, target, limits, budget, &total);
     }
+    if (budget)
+        budget->left -= total;
 }
 
 } // namespace Update

@@ -2,8 +2,7 @@
 #include "Update/Package_installer.h"
 #include "Update/Update_error.h"
 
-#include "Update_context.h"
-#include "Zip_builder.h"
+#include "Package_fixture.h"
 
 #include <Brenvik/Testing/Query_plan.h>
 #include <BrenvikLib/Race_queries.h>
@@ -24,38 +23,6 @@ namespace
 
 using Brenvik::Testing::Temporary_folder;
 using Update::install_update_package;
-
-// A package file in the work folder "work" of the context's folder.
-class Package_installation : public ::testing::Test
-{
-protected:
-    fs::path write_package(const std::string& file_name, const Zip_builder& zip)
-    {
-        const fs::path path = work() / file_name;
-        fs::create_directories(work());
-        zip.write(path);
-        return path;
-    }
-
-    // A package whose command file holds the commands inside a root element.
-    fs::path write_commands(const std::string& file_name, const std::string& commands)
-    {
-        const std::string stem = file_name.substr(0, file_name.rfind('.'));
-        return write_package(file_name,
-                             Zip_builder().file(stem + ".xml", "<Commands>" + commands + "</Commands>"));
-    }
-
-    void install(const fs::path& package) { install_update_package(package, *update.context()); }
-
-    std::string localization(const char* file) const
-    {
-        return Temporary_folder::read(update.localization_dir() / file);
-    }
-    std::string nations() const { return Temporary_folder::read(update.user_dir() / "Nations.xml"); }
-    fs::path work() const { return update.program.root() / "work"; }
-
-    Update_context update;
-};
 
 TEST_F(Package_installation, nation_and_translation_commands_leave_the_database_file_untouched)
 {
