@@ -48,6 +48,14 @@
         <translation>Ошибка</translation>
     </message>
     <message>
+        <source>The installation was cancelled.</source>
+        <translation>Установка отменена.</translation>
+    </message>
+    <message>
+        <source>The installation took too long and was stopped.</source>
+        <translation>Установка длилась слишком долго и была остановлена.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>

@@ -4,7 +4,7 @@
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
-#include "Update/Package_installer.h"
+#include "Update/Package_run.h"
 #include "Update/Update_answer.h"
 #include "Update/Update_client.h"
 #include "Update/Update_error.h"
@@ -18,10 +18,12 @@
 #include "View/Form/Screenshot_action.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -37,6 +39,9 @@ const char success_24[] = ":/Images/Images/vs_success-24.png";
 const char fail_16[] = ":/Images/Images/vs_fail-16.png";
 const char fail_24[] = ":/Images/Images/vs_fail-24.png";
 const char warning_24[] = ":/Images/Images/vs_warning-24.png";
+
+// How often the dialog's events run while a package's SQL runs.
+constexpr qint64 events_interval_ms = 40;
 
 void set_bold_text(QLabel* label, const QString& text)
 {
@@ -108,6 +113,9 @@ void Form_update::send_list_request()
     server_ = Update::server_url(context->settings->host());
     const QUrl list = Update::list_request_url(server_, context->resources->version(),
                                                context->data_source->get_database_version());
+    Update::Install_options options;
+    options.sql.cancelled = [this] { return installation_cancelled(); };
+    run_ = std::make_unique<Update::Package_run>(*context, options);
     http = new Update::Update_client(settings_proxy(*context->settings), this);
     connect(http, &Update::Update_client::finished, this, &Form_update::on_request_finished);
     http->get(list, max_answer_size);
@@ -123,6 +131,8 @@ void Form_update::reject()
 {
     if (finished)
         QDialog::accept();
+    else if (installing_)
+        cancel_requested_ = true;
     else if (http && http->is_pending())
         http->abort();
 }
@@ -134,9 +144,7 @@ void Form_update::on_request_finished(const Update::Reply& reply)
         switch (reply.outcome)
         {
         case Update::Reply::Outcome::aborted:
-            temp_dir->remove();
-            finished = true;
-            reject();
+            close_cancelled();
             return;
         case Update::Reply::Outcome::failed:
             qWarning("An update request failed: %s", qUtf8Printable(reply.error));
@@ -149,6 +157,13 @@ void Form_update::on_request_finished(const Update::Reply& reply)
                 install_downloaded_package(reply.body);
             return;
         }
+    }
+    catch (const Update::Installation_stopped& stopped)
+    {
+        qWarning("The update failed: %s", stopped.what());
+        fail_current_stage(stopped.reason() == Update::Installation_stopped::Reason::cancelled
+                               ? tr("The installation was cancelled.")
+                               : tr("The installation took too long and was stopped."));
     }
     catch (const std::exception& error)
     {
@@ -244,6 +259,12 @@ void Form_update::install_downloaded_package(const QByteArray& body)
     installed = true;
     set_status_icon(current, QString::fromLatin1(success_16));
     ui.progress_updates->setValue(ui.progress_updates->value() + 1);
+    if (cancel_requested_)
+    {
+        // Cancelled too late to stop the package: the run ends here, as at a cancelled download.
+        close_cancelled();
+        return;
+    }
     ++current;
     if (current < static_cast<int>(packages_.size()))
     {
@@ -257,18 +278,41 @@ void Form_update::install_downloaded_package(const QByteArray& body)
 
 void Form_update::install_update_package(const boost::filesystem::path& package)
 {
-    Update::install_update_package(package, *context);
+    installing_ = true;
+    const auto done = qScopeGuard([this] { installing_ = false; });
+    events_timer_.start();
+    run_->install(package);
 }
 
-void Form_update::fail_current_stage()
+// Asked while a package's SQL runs: lets the dialog's events run now and then, so that it paints
+// and takes Cancel. The dialog is modal and sends no request while it installs, so no event that
+// runs here uses the database.
+bool Form_update::installation_cancelled()
+{
+    if (events_timer_.hasExpired(events_interval_ms))
+    {
+        QCoreApplication::processEvents();
+        events_timer_.start();
+    }
+    return cancel_requested_;
+}
+
+void Form_update::close_cancelled()
+{
+    temp_dir->remove();
+    finished = true;
+    reject();
+}
+
+void Form_update::fail_current_stage(const QString& reason)
 {
     if (current < 0)
     {
-        set_fail_state(ui.label_icon_1, ui.label_text_1);
+        set_fail_state(ui.label_icon_1, ui.label_text_1, reason);
         return;
     }
     set_status_icon(current, QString::fromLatin1(fail_16));
-    set_fail_state(ui.label_icon_2, ui.label_text_2);
+    set_fail_state(ui.label_icon_2, ui.label_text_2, reason);
 }
 
 void Form_update::set_status_icon(int row, const QString& icon)
@@ -277,13 +321,17 @@ void Form_update::set_status_icon(int row, const QString& icon)
     add_icon_cell(model, row, column, QIcon(icon));
 }
 
-void Form_update::set_fail_state(QLabel* icon, QLabel* text)
+void Form_update::set_fail_state(QLabel* icon, QLabel* text, const QString& reason)
 {
     if (temp_dir)
         temp_dir->remove();
     finished = true;
     icon->setPixmap(QPixmap(QString::fromLatin1(fail_24)));
-    set_bold_text(text, tr("Fail"));
+    HtmlTextBuilder fail;
+    fail.insert(tr("Fail"), _weight = 75);
+    if (!reason.isEmpty())
+        fail.insert(QStringLiteral(" \u2014 ") + reason);
+    text->setText(fail.text());
     ui.button_cancel->setIcon(QIcon(QString::fromLatin1(warning_24)));
     ui.button_cancel->setText(tr("Close"));
 }

@@ -5,6 +5,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <QUrl>
 
@@ -19,6 +20,7 @@ struct Service_provider;
 
 namespace Update
 {
+class Package_run;
 class Update_client;
 class Work_folder;
 struct Package_entry;
@@ -27,9 +29,12 @@ struct Reply;
 
 // The update dialog: asks the update server for the packages newer than the program and its
 // database, lists them, downloads them one after another in the order of the answer into a
-// private work folder and installs each, showing how far it got. A failure stops the run;
-// packages installed before it stay installed. The work folder is gone once the dialog has
-// finished, failed or been cancelled, and at the latest when it is destroyed.
+// private work folder and installs each (Update::Package_run), showing how far it got. A failure
+// stops the run; packages installed before it stay installed. The work folder is gone once the
+// dialog has finished, failed or been cancelled, and at the latest when it is destroyed.
+// While a package's SQL runs, the dialog's events keep running (it paints, and Cancel, Escape and
+// the close box cancel the SQL); nothing that uses the database can run then, as the dialog is
+// modal and takes no request of its own while it installs.
 class Form_update : public QDialog
 {
     Q_OBJECT
@@ -55,8 +60,9 @@ public:
 public slots:
     // Closes the dialog once it has finished or failed; does nothing before.
     void accept() override;
-    // Cancel, Escape and the close box: closes a finished dialog; otherwise aborts the pending
-    // request, which removes the work folder and closes the dialog at once.
+    // Cancel, Escape and the close box: closes a finished dialog; while a package is installed,
+    // stops its SQL, which rolls back and fails the package with the reason shown; otherwise
+    // aborts the pending request, which removes the work folder and closes the dialog at once.
     void reject() override;
 
 private:
@@ -68,8 +74,10 @@ private:
     void install_downloaded_package(const QByteArray& body);
     void request_next_update();
     void install_update_package(const boost::filesystem::path& package);
-    void fail_current_stage();
-    void set_fail_state(QLabel* icon, QLabel* text);
+    bool installation_cancelled();
+    void close_cancelled();
+    void fail_current_stage(const QString& reason = QString());
+    void set_fail_state(QLabel* icon, QLabel* text, const QString& reason = QString());
     void set_finish_state();
     void set_status_icon(int row, const QString& icon);
 
@@ -84,4 +92,8 @@ private:
     QUrl server_;
     std::vector<Update::Package_entry> packages_; // the Update elements, in document order
     int current = -1; // -1 while the list is requested, else the package being downloaded
+    std::unique_ptr<Update::Package_run> run_;
+    bool installing_ = false;
+    bool cancel_requested_ = false; // Cancel while a package was installed
+    QElapsedTimer events_timer_;    // since the dialog's events last ran during an installation
 };
