@@ -98,6 +98,46 @@ std::map<QString, QString> language_parts(const QString& text)
     return parts;
 }
 
+// text cut to its first lines and first characters; whether anything was cut.
+bool cut_to_shown_size(QString* text)
+{
+    int line_end = -1;
+    for (int line = 0; line < max_shown_message_lines && line_end < text->size(); ++line)
+    {
+        line_end = text->indexOf(QLatin1Char('\n'), line_end + 1);
+        if (line_end < 0)
+            line_end = text->size();
+    }
+    int length = std::min({line_end, max_shown_message_length, text->size()});
+    if (length == text->size())
+        return false;
+    if (length > 0 && text->at(length - 1).isHighSurrogate())
+        --length;
+    text->truncate(length);
+    return true;
+}
+
+// Line-break opportunities in long runs without white space.
+QString with_breaks_in_long_words(const QString& text)
+{
+    constexpr int longest_run = 60;
+    QString result;
+    result.reserve(text.size() + text.size() / longest_run);
+    int run = 0;
+    for (int at = 0; at < text.size(); ++at)
+    {
+        const QChar c = text[at];
+        run = c.isSpace() ? 0 : run + 1;
+        result += c;
+        if (run >= longest_run && !c.isHighSurrogate() && at + 1 < text.size() && !text[at + 1].isSpace())
+        {
+            result += QChar(0x200b);
+            run = 0;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 Update_answer read_update_answer(const QByteArray& body)
@@ -157,6 +197,16 @@ QString choose_message_text(const QString& text, const QString& wanted_tag)
             return part->second;
     }
     return text;
+}
+
+QString shown_message_text(const QString& text)
+{
+    QString shown = text;
+    const bool cut = cut_to_shown_size(&shown);
+    shown = with_breaks_in_long_words(shown);
+    if (cut)
+        shown += QChar(0x2026);
+    return shown;
 }
 
 } // namespace Update

@@ -51,4 +51,13 @@ Update_answer read_update_answer(const QByteArray& body);
 // right, each search starting where the last part ended, and the first part of a tag counts.
 QString choose_message_text(const QString& text, const QString& wanted_tag);
 
+// What a message box shows of a message's text.
+constexpr int max_shown_message_length = 1000; // characters (UTF-16 units)
+constexpr int max_shown_message_lines = 20;
+
+// The text with at most max_shown_message_lines lines and max_shown_message_length characters
+// (a surrogate pair is never split); a text cut shorter ends with "…". A run of more than 60
+// characters without white space gets a zero-width space after every 60, where a line may break.
+QString shown_message_text(const QString& text);
+
 } // namespace Update

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <limits>
 #include <ostream>
 #include <string>
@@ -159,5 +161,73 @@ const Message_case message_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Update_message_text, ::testing::ValuesIn(message_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Shown_case
+{
+    const char* name;
+    QString text;
+    QString shown;
+};
+
+void PrintTo(const Shown_case& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class Update_message_shown : public ::testing::TestWithParam<Shown_case>
+{
+};
+
+TEST_P(Update_message_shown, is_cut_to_a_box_that_can_be_read)
+{
+    EXPECT_EQ(shown_message_text(GetParam().text).toStdString(), GetParam().shown.toStdString());
+}
+
+const QString ellipsis(QChar(0x2026));
+const QString zero_width_space(QChar(0x200b));
+const QString sixty(60, QLatin1Char('x'));
+const QString g_clef = QString::fromUcs4(U"\U0001D11E");
+
+QString lines(int count)
+{
+    QStringList lines;
+    for (int line = 1; line <= count; ++line)
+        lines << QString::number(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString words(int count)
+{
+    QStringList words;
+    for (int word = 0; word < count; ++word)
+        words << QStringLiteral("word");
+    return words.join(QLatin1Char(' '));
+}
+
+const Shown_case shown_cases[] = {
+    {"short_text_as_it_is", QStringLiteral("Hello\nthere"), QStringLiteral("Hello\nthere")},
+    {"the_most_lines", lines(max_shown_message_lines), lines(max_shown_message_lines)},
+    {"more_lines_cut", lines(max_shown_message_lines + 5), lines(max_shown_message_lines) + ellipsis},
+    {"the_most_characters", words(max_shown_message_length / 5) + QStringLiteral("s"),
+     words(max_shown_message_length / 5) + QStringLiteral("s")},
+    {"more_characters_cut", words(max_shown_message_length),
+     words(max_shown_message_length / 5) + QStringLiteral(" ") + ellipsis},
+    {"a_pair_is_not_split", QString(max_shown_message_length - 1, QLatin1Char(' ')) + g_clef,
+     QString(max_shown_message_length - 1, QLatin1Char(' ')) + ellipsis},
+    {"long_word_may_break", sixty + sixty + QStringLiteral("xx yy"),
+     sixty + zero_width_space + sixty + zero_width_space + QStringLiteral("xx yy")},
+    {"a_run_of_sixty_gets_no_break", sixty + QStringLiteral(" ") + sixty,
+     sixty + QStringLiteral(" ") + sixty},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Update_message_shown, ::testing::ValuesIn(shown_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Update_message_shown_size, a_text_of_most_of_the_answer_is_cut_to_the_box)
+{
+    const QString shown = shown_message_text(QString(900000, QLatin1Char('x')));
+    EXPECT_LT(shown.size(), 2 * max_shown_message_length);
+    EXPECT_TRUE(shown.endsWith(ellipsis));
+}
 
 } // namespace

@@ -216,10 +216,11 @@ void Form_update::read_list(const QByteArray& body)
     request_next_update();
 }
 
-// Plain text only: a server's message is never read as rich text.
+// Plain text only: a server's message is never read as rich text; a long one is cut.
 void Form_update::show_message(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, tr("Brenvik"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Brenvik"), Update::shown_message_text(text),
+                    QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,8 +1,13 @@
 // The dialog while it installs: Cancel during a package's SQL, one package at a time in the work
-// folder.
+// folder, and a server's long message.
+#include "Update/Update_answer.h"
+
 #include "Update_dialog_fixture.h"
 
 #include <Brenvik/Testing/Hang_deadline.h>
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +87,40 @@ TEST_F(Update_dialog, each_package_leaves_the_work_folder_before_the_next_one_co
     EXPECT_TRUE(fs::is_empty(folders.front()));
     button(*dialog)->click();
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(Update_dialog, long_messages_are_cut_and_their_boxes_fit_the_screen)
+{
+    std::string lines;
+    for (int line = 0; line < 500; ++line)
+        lines += std::string(80, 'l') + "&#10;";
+    serve_list("<Message Text=\"" + std::string(900000, 'x') + "\"/><Message Text=\"" + lines + "\"/>");
+    std::vector<QString> texts;
+    bool fits = true;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                         {
+                             texts.push_back(box->text());
+                             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+                             fits &= box->frameGeometry().width() <= screen.width() &&
+                                     box->frameGeometry().height() <= screen.height();
+                             box->accept();
+                         }
+                     });
+    closer.start(10);
+    auto dialog = open_dialog();
+    wait_for_end(*dialog);
+    ASSERT_EQ(texts.size(), 2u);
+    for (const QString& text : texts)
+    {
+        EXPECT_LT(text.size(), 2 * Update::max_shown_message_length);
+        EXPECT_TRUE(text.endsWith(QChar(0x2026)));
+    }
+    EXPECT_TRUE(fits);
+    EXPECT_EQ(stage_text(*dialog, 1), "Your database is up to date");
 }
 
 } // namespace
