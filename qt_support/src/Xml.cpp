@@ -176,6 +176,12 @@ void parse_checked(const QByteArray& bytes, const boost::filesystem::path& path,
     int column = 0;
     if (!document->setContent(bytes, &message, &line, &column))
         refuse(message, line, column, path);
+    // The DOM parser checks names and processing instructions more strictly than the stream reader,
+    // but keeps a NUL after a "]" in a text and cuts a character reference above U+FFFF to
+    // sixteen bits, which save then cannot write: the tree kept is read by the stream reader.
+    QXmlStreamReader reader(bytes);
+    if (!document->setContent(&reader, false, &message, &line, &column))
+        refuse(message, line, column, path);
 }
 
 } // namespace

@@ -150,6 +150,12 @@ const Refused_text refused_texts[] = {
     {"entity_blow_up", entity_blow_up(), 13},
     {"undeclared_entity", "<Options>&e;</Options>", 1},
     {"duplicate_attribute", "<Options a=\"1\" a=\"2\"/>", 1},
+    {"processing_instruction_without_a_name", "<?@?>\n<Nations/>", 1},
+    {"control_character_in_an_attribute_name", "<Options>\n<Message Tr\ansl=\"x\"/>\n</Options>", 2},
+    {"control_character_in_an_element_name",
+     "<Options>\n<Mess\x01"
+     "age/>\n</Options>",
+     2},
 };
 
 std::string refused_name(const ::testing::TestParamInfo<Refused_text>& info)
@@ -349,9 +355,47 @@ TEST_P(Xml_character, is_read_as_a_reference_exactly_when_it_can_be_held)
     const QByteArray bytes = ("<Root Value=\"a" + reference() + "b\"/>").toUtf8();
     QDomDocument document;
     if (GetParam().holdable)
+    {
         EXPECT_NO_THROW(Kovra::Qt::parse(bytes, &document));
+        EXPECT_EQ(document.documentElement().attribute("Value"), text());
+    }
     else
         EXPECT_THROW(Kovra::Qt::parse(bytes, &document), QXmlParseException);
+}
+
+// The character's UTF-8 bytes, a surrogate encoded as if it were a character.
+std::string utf8(char32_t character)
+{
+    if (character < 0x80)
+        return std::string(1, static_cast<char>(character));
+    const auto continuation = [&](int shift)
+    { return static_cast<char>(0x80 | ((character >> shift) & 0x3F)); };
+    if (character < 0x800)
+        return {static_cast<char>(0xC0 | (character >> 6)), continuation(0)};
+    if (character < 0x10000)
+        return {static_cast<char>(0xE0 | (character >> 12)), continuation(6), continuation(0)};
+    return {static_cast<char>(0xF0 | (character >> 18)), continuation(12), continuation(6), continuation(0)};
+}
+
+// A NUL after a "]" once passed into the tree, which save then refused to write.
+TEST_P(Xml_character, is_read_when_it_can_be_held_and_never_kept_when_not)
+{
+    const std::string c = utf8(GetParam().character);
+    for (const std::string& value : {"a" + c + "b", "a]" + c + "b"})
+        for (const std::string& text : {"<Root Value=\"" + value + "\"/>", "<Root>" + value + "</Root>"})
+        {
+            QDomDocument document;
+            const auto error = thrown<QXmlParseException>(
+                [&] { Kovra::Qt::parse(QByteArray::fromStdString(text), &document); });
+            if (error)
+            {
+                EXPECT_FALSE(GetParam().holdable) << text;
+                continue;
+            }
+            const QDomElement root = document.documentElement();
+            const QString read = root.attribute("Value") + root.text();
+            EXPECT_EQ(Kovra::Qt::xml_chars_only(read), read) << text;
+        }
 }
 
 TEST_P(Xml_character, is_kept_by_xml_chars_only_exactly_when_it_can_be_held)
