@@ -23,6 +23,7 @@ const Limit limit_ids[] = {
     {&Limits::expr_depth, SQLITE_LIMIT_EXPR_DEPTH},
     {&Limits::compound_select, SQLITE_LIMIT_COMPOUND_SELECT},
     {&Limits::variable_number, SQLITE_LIMIT_VARIABLE_NUMBER},
+    {&Limits::like_pattern_length, SQLITE_LIMIT_LIKE_PATTERN_LENGTH},
 };
 
 // Sets the limits (a negative value changes nothing) and gives the ones they replaced.

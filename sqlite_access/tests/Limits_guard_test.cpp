@@ -72,6 +72,8 @@ const Limit_case limit_cases[] = {
      1, "too many terms in compound SELECT"},
     {"variable_number", with(&Limits::variable_number, 10), "SELECT ?11", 1,
      "variable number must be between"},
+    {"like_pattern_length", with(&Limits::like_pattern_length, 10), "SELECT 'a' LIKE '%aaaaaaaaaa'", 1,
+     "LIKE or GLOB pattern too complex"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sqlite_limits_guard, ::testing::ValuesIn(limit_cases),

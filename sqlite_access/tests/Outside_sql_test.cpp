@@ -116,4 +116,73 @@ TEST_F(Sqlite_outside_sql, without_rules_the_texts_still_cannot_end_their_transa
     }
 }
 
+TEST_F(Sqlite_outside_sql, the_budgets_hold_for_the_texts_and_a_text_past_one_rolls_everything_back)
+{
+    const Brenvik::Testing::Hang_deadline deadline(60);
+    const std::string bytes = Brenvik::Testing::Temporary_folder::read(file());
+    Outside_sql_rules rules;
+    rules.growth_budget = 1024 * 1024;
+    rules.memory_budget = 8 * 1024 * 1024;
+    const std::string doubling = "WITH RECURSIVE c(x) AS (SELECT zeroblob(9000) UNION ALL SELECT x FROM c "
+                                 "UNION ALL SELECT x FROM c) SELECT count(*) FROM c";
+    const std::string grows = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 400) "
+                              "INSERT INTO t SELECT zeroblob(9000) FROM n";
+    for (const auto& [text, code] : {std::pair{doubling, 7}, std::pair{grows, 13}})
+    {
+        EXPECT_THAT(
+            [&] {
+                run_in_transaction(db, {"INSERT INTO t VALUES(1)", text}, rules);
+            },
+            Throws<Error>(with_code(code)))
+            << text;
+        EXPECT_FALSE(db.in_transaction());
+        EXPECT_EQ(Brenvik::Testing::Temporary_folder::read(file()), bytes) << text;
+        EXPECT_FALSE(boost::filesystem::exists(file().string() + "-journal")) << text;
+    }
+    EXPECT_EQ(query_int("PRAGMA temp_store"), 0);
+    run_in_transaction(db, {grows});
+    EXPECT_EQ(rows(), 400) << "a budget outlived the texts";
+}
+
+TEST_F(Sqlite_outside_sql, the_check_before_the_commit_sees_the_texts_and_may_roll_them_back)
+{
+    Outside_sql_rules rules;
+    rules.deny = &only_t;
+    long long seen = -1;
+    rules.before_commit = [&](Database& checked)
+    {
+        EXPECT_TRUE(checked.in_transaction());
+        seen = query_int("SELECT count(*) FROM sqlite_master"); // not refused: the rules are gone
+        if (query_int("SELECT count(*) FROM t") > 1)
+            throw Error(19, "too many rows");
+    };
+    run_in_transaction(db, {"INSERT INTO t VALUES(1)"}, rules);
+    EXPECT_EQ(seen, 1);
+    EXPECT_THAT([&] { run_in_transaction(db, {"INSERT INTO t VALUES(2)"}, rules); },
+                Throws<Error>(with_code_and_message(19, "too many rows")));
+    EXPECT_FALSE(db.in_transaction());
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(Sqlite_outside_sql, the_stop_is_asked_at_the_interval_given)
+{
+    for (const int interval : {10, 1000})
+    {
+        int asked = 0;
+        Outside_sql_rules rules;
+        rules.interrupt = [&]
+        {
+            ++asked;
+            return false;
+        };
+        rules.interrupt_interval = interval;
+        run_in_transaction(db,
+                           {"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 10000) "
+                            "SELECT count(*) FROM c"},
+                           rules);
+        EXPECT_GT(asked, 50000 / interval) << interval;
+        EXPECT_LT(asked, 500000 / interval) << interval;
+    }
+}
+
 } // namespace
