@@ -1,5 +1,7 @@
 #include "Application/Data_source.h"
 
+#include "Application/Database_version.h"
+
 #include <BrenvikLib/Busy_timeout.h>
 #include <BrenvikLib/Qt_values.h>
 #include <BrenvikLib/Row_readers.h>
@@ -92,14 +94,14 @@ Data_source::Data_source(const boost::filesystem::path& database_path)
 
 Data_source::~Data_source() = default;
 
-int Data_source::get_database_version()
+long long Data_source::get_database_version()
 {
-    SQL::Statement statement(database, "SELECT version FROM Master WHERE id = 1");
-    SQL::Step step(statement);
-    int version = 0;
-    if (step())
-        read_value(statement, 0, &version);
-    return version;
+    const std::optional<Stored_version> version = read_stored_version(database);
+    if (!version)
+        return 0;
+    if (!version->value)
+        throw Database_version_error(version->shown);
+    return *version->value;
 }
 
 void Data_source::get_athlete_nations(std::vector<Nation>* nations)

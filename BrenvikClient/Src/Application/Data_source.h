@@ -36,8 +36,10 @@ public:
     Data_source(const Data_source&) = delete;
     Data_source& operator=(const Data_source&) = delete;
 
-    // The version of the Master row with id 1; 0 when there is no such row.
-    int get_database_version();
+    // The version of the Master row with id 1, read whole; 0 when there is no such row. Throws
+    // Database_version_error when it is no whole number from 0 to 9223372036854775807 (text, a real
+    // number, NULL, negative).
+    long long get_database_version();
 
     void get_athlete_nations(std::vector<Nation>* nations);
     void get_team_nations(std::vector<Nation>* nations);

@@ -1,6 +1,7 @@
 #include "Application/Results_database.h"
 
 #include "Application/Data_source.h"
+#include "Application/Database_version.h"
 
 #include <BrenvikLib/Busy_timeout.h>
 #include <Kovra/SQLite/SQLite.h>
@@ -61,8 +62,9 @@ bool has_master_table(Kovra::SQLite::Database& database)
     return statement.step();
 }
 
-// Whether Master is a table, and then the version read from it; what runs past read_limit is
-// stopped (Error 9, interrupted). A Master that is a view might never end.
+// Whether Master is a table, and then its version row read; what runs past read_limit is
+// stopped (Error 9, interrupted). A Master that is a view might never end. A version that is no
+// whole number does not keep the program from starting: the update tells.
 bool read_version(Data_source& source, std::chrono::milliseconds read_limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + read_limit;
@@ -70,7 +72,7 @@ bool read_version(Data_source& source, std::chrono::milliseconds read_limit)
                                               { return std::chrono::steady_clock::now() > deadline; });
     if (!has_master_table(source.database))
         return false;
-    source.get_database_version();
+    read_stored_version(source.database);
     return true;
 }
 

@@ -39,7 +39,7 @@ QUrl server_url(const QString& host_setting)
     return server;
 }
 
-QUrl list_request_url(const QUrl& server, const QString& program_version, int database_version)
+QUrl list_request_url(const QUrl& server, const QString& program_version, long long database_version)
 {
     QUrl url = server;
     url.setPath(QStringLiteral("/cgi-bin/update.cgi"));

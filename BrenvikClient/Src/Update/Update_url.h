@@ -15,7 +15,7 @@ QUrl server_url(const QString& host_setting);
 
 // The list request on the server: "/cgi-bin/update.cgi?Login=anonymous&Password=&AppVersion=" +
 // program_version + "&DbVersion=" + database_version, the values inserted as they are.
-QUrl list_request_url(const QUrl& server, const QString& program_version, int database_version);
+QUrl list_request_url(const QUrl& server, const QString& program_version, long long database_version);
 
 // The URL of a package named by an answer's Url: a path on the server ("/" and more, but not
 // "//") or an absolute http URL with the server's host and port and no user. Anything else,

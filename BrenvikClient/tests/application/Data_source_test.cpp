@@ -1,4 +1,5 @@
 #include "Application/Data_source.h"
+#include "Application/Database_version.h"
 
 #include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Fixture_database.h>
@@ -235,6 +236,62 @@ TEST_F(Data_source_test, database_version_and_its_absence)
     Data_source source(fixture.path());
     EXPECT_EQ(source.get_database_version(), 0);
 }
+
+struct Stored_version_case
+{
+    const char* name;
+    std::string stored; // SQL
+    long long read;     // -1: refused
+    std::string shown;  // what the error shows
+};
+
+void PrintTo(const Stored_version_case& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class Database_version_read : public Data_source_test,
+                              public ::testing::WithParamInterface<Stored_version_case>
+{
+};
+
+TEST_P(Database_version_read, is_read_whole_or_refused_when_no_whole_number_in_range)
+{
+    const Stored_version_case& test = GetParam();
+    fixture.set_database_version(1);
+    fixture.execute("UPDATE Master SET version = " + test.stored + " WHERE id = 1");
+    Data_source source(fixture.path());
+    if (test.read >= 0)
+    {
+        EXPECT_EQ(source.get_database_version(), test.read);
+        return;
+    }
+    try
+    {
+        source.get_database_version();
+        ADD_FAILURE() << "no error";
+    }
+    catch (const Database_version_error& error)
+    {
+        EXPECT_EQ(error.shown(), test.shown);
+        EXPECT_THAT(error.what(), HasSubstr("is no whole number"));
+    }
+}
+
+const Stored_version_case stored_versions[] = {
+    {"past_32_bits", "4294967297", 4294967297LL, ""},
+    {"largest", "9223372036854775807", 9223372036854775807LL, ""},
+    {"zero", "0", 0, ""},
+    {"text", "'abc'", -1, "'abc'"},
+    {"negative", "-1", -1, "-1"},
+    {"past_64_bits", "9223372036854775808", -1, "9.2233720368547758078e+18"},
+    {"fraction", "1.5", -1, "1.5"},
+    {"blob", "x'01'", -1, "X'01'"},
+    {"long_text", "'" + std::string(60, 'x') + "'", -1, "'" + std::string(39, 'x') + "\u2026"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Database_version_read, ::testing::ValuesIn(stored_versions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Data_source_test, transaction_applies_every_text_or_none)
 {

@@ -1,6 +1,8 @@
 #include "Application/Data_source.h"
 #include "Application/Results_database.h"
 
+#include "Application/Database_version.h"
+
 #include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Fixture_database.h>
 #include <Brenvik/Testing/Temporary_folder.h>
@@ -169,6 +171,15 @@ TEST(Results_database, readable_database_opens)
     fixture.set_database_version(3);
     const std::unique_ptr<Data_source> source = open_results_database(fixture.path(), true);
     EXPECT_EQ(source->get_database_version(), 3);
+}
+
+TEST(Results_database, a_version_that_is_no_whole_number_opens_and_is_refused_when_read)
+{
+    const Temporary_folder folder;
+    const fs::path path =
+        copy_of_fixture(folder, {"INSERT OR REPLACE INTO Master (id, version) VALUES (1, 'abc')"});
+    const std::unique_ptr<Data_source> source = open_results_database(path, true);
+    EXPECT_THROW(source->get_database_version(), Database_version_error);
 }
 
 } // namespace

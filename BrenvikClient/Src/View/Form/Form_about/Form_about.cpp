@@ -1,6 +1,7 @@
 #include "view/form/form_about/Form_about.h"
 
 #include "Application/Data_source.h"
+#include "Application/Database_version.h"
 #include "Application/Resources.h"
 #include "Application/Service_provider.h"
 #include "view/form/Page_host.h"
@@ -15,7 +16,15 @@ Form_about::Form_about(QWidget* parent, Page_host* main, Service_provider* conte
     ui.setupUi(this);
     addAction(main->action_make_screenshot);
     ui.label_version->setText(context->resources->version());
-    ui.label_db_version->setText(QString::number(context->data_source->get_database_version()));
+    try
+    {
+        ui.label_db_version->setText(QString::number(context->data_source->get_database_version()));
+    }
+    catch (const Database_version_error& error)
+    {
+        ui.label_db_version->setTextFormat(Qt::PlainText);
+        ui.label_db_version->setText(QString::fromStdString(error.shown()));
+    }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     // Fixed in size on every platform: the designed width (wider when the texts need it) and the
     // height the texts take at that width.

@@ -38,4 +38,17 @@ TEST(About, shows_both_versions_in_a_fixed_size)
     EXPECT_TRUE(about.actions().contains(host.action_make_screenshot));
 }
 
+TEST(About, shows_a_version_that_is_no_whole_number_as_stored)
+{
+    Brenvik::Testing::Message_capture messages;
+    Program_context program;
+    program.database.set_database_version(7);
+    program.database.execute("UPDATE Master SET version = '<b>abc</b>' WHERE id = 1");
+    Recording_host host;
+    Form_about about(nullptr, &host, program.context());
+    const QLabel* label = about.findChild<QLabel*>("label_db_version");
+    EXPECT_EQ(label->text(), QStringLiteral("'<b>abc</b>'"));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
 } // namespace
