@@ -3,13 +3,14 @@
 // folder. Its SQL texts run as the installer runs them (the package authorizer, limits and a
 // short time limit) on a copy of a small results database: a failing run leaves the file as it
 // was, any run leaves no transaction, authorizer or lowered limit behind, no other file, no
-// virtual table and a database whose integrity holds.
+// virtual table and a database whose integrity holds and whose tables the program can read.
 #include "Fuzz_support.h"
 
 #include "Application/Data_source.h"
 #include "Update/Package_commands.h"
 #include "Update/Package_sql.h"
 #include "Update/Plain_names.h"
+#include "Update/Read_tables_check.h"
 #include "Update/Update_error.h"
 
 #include <Brenvik/Schema/Results_schema.h>
@@ -130,6 +131,7 @@ void check_sql(const std::vector<std::string>& texts)
             FUZZ_CHECK(single_integer(db, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%VIRTUAL%'") ==
                        0);
             FUZZ_CHECK(single_text(db, "PRAGMA integrity_check") == "ok");
+            Update::check_read_tables(db);
         }
     }
     for (fs::directory_iterator entry(folder), end; entry != end; ++entry)

@@ -1,11 +1,16 @@
 #include "Update/Package_sql.h"
 
 #include "Application/Data_source.h"
+#include "Update/Package_sql_error.h"
+#include "Update/Read_tables_check.h"
 #include "Update/Update_error.h"
 
 #include <Kovra/SQLite/Authorizer_guard.h>
+#include <Kovra/SQLite/Database.h>
 #include <Kovra/SQLite/Error.h>
 #include <Kovra/SQLite/Outside_sql.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <strings.h>
 
@@ -19,6 +24,11 @@ namespace Update
 
 namespace
 {
+
+// SQLite's result codes that tell the budgets and limits apart.
+constexpr int full_code = 13;   // SQLITE_FULL: the database or disk is full
+constexpr int nomem_code = 7;   // SQLITE_NOMEM
+constexpr int toobig_code = 18; // SQLITE_TOOBIG
 
 // The functions a package may call, each between blanks: SQLite's core scalar functions (without
 // load_extension and the sqlite_ functions about the library), its aggregate and date-time
@@ -66,25 +76,32 @@ std::string text(const char* value)
     return value ? value : "";
 }
 
-std::string table_access_refusal(const Authorizer_request& request)
+// Why the action is refused: in English words, and as SQL writes what it uses. Empty when it may
+// be taken.
+struct Refusal
 {
-    return is_builtin_virtual_table(request.argument1) ? "the virtual table " + text(request.argument1) : "";
+    std::string phrase; // "the function sin"
+    std::string token;  // "sin()"
+};
+
+Refusal table_access_refusal(const Authorizer_request& request)
+{
+    if (!is_builtin_virtual_table(request.argument1))
+        return {};
+    return {"the virtual table " + text(request.argument1), text(request.argument1)};
 }
 
-} // namespace
-
-Kovra::SQLite::Limits package_sql_limits()
+Refusal temporary_object(const Authorizer_request& request)
 {
-    Kovra::SQLite::Limits limits;
-    limits.length = 1000 * 1000;
-    limits.sql_length = 1000 * 1000;
-    limits.expr_depth = 100;
-    limits.compound_select = 100;
-    limits.variable_number = 10;
-    return limits;
+    return {"the temporary object " + text(request.argument1), "TEMP " + text(request.argument1)};
 }
 
-std::string package_sql_refusal(const Authorizer_request& request)
+Refusal statement(const std::string& phrase)
+{
+    return {phrase, phrase};
+}
+
+Refusal refusal(const Authorizer_request& request)
 {
     switch (request.action)
     {
@@ -100,17 +117,19 @@ std::string package_sql_refusal(const Authorizer_request& request)
     case Authorizer_guard::action_drop_trigger:
     case Authorizer_guard::action_alter_table:
     case Authorizer_guard::action_reindex: // CREATE INDEX fills the new index this way
-        return "";
+        return {};
     case Authorizer_guard::action_read:
     case Authorizer_guard::action_insert:
     case Authorizer_guard::action_update:
     case Authorizer_guard::action_delete:
         return table_access_refusal(request);
     case Authorizer_guard::action_function:
-        return is_allowed_function(request.argument2) ? "" : "the function " + text(request.argument2);
+        if (is_allowed_function(request.argument2))
+            return {};
+        return {"the function " + text(request.argument2), text(request.argument2) + "()"};
     case Authorizer_guard::action_create_vtable:
     case Authorizer_guard::action_drop_vtable:
-        return "the virtual table module " + text(request.argument2);
+        return {"the virtual table module " + text(request.argument2), text(request.argument2)};
     case Authorizer_guard::action_create_temp_table:
     case Authorizer_guard::action_create_temp_index:
     case Authorizer_guard::action_create_temp_view:
@@ -119,40 +138,104 @@ std::string package_sql_refusal(const Authorizer_request& request)
     case Authorizer_guard::action_drop_temp_index:
     case Authorizer_guard::action_drop_temp_view:
     case Authorizer_guard::action_drop_temp_trigger:
-        return "the temporary object " + text(request.argument1);
+        return temporary_object(request);
     case Authorizer_guard::action_pragma:
-        return "PRAGMA " + text(request.argument1);
+        return statement("PRAGMA " + text(request.argument1));
     case Authorizer_guard::action_attach:
-        return "ATTACH";
+        return statement("ATTACH");
     case Authorizer_guard::action_detach:
-        return "DETACH";
+        return statement("DETACH");
     case Authorizer_guard::action_analyze:
-        return "ANALYZE";
+        return statement("ANALYZE");
     case Authorizer_guard::action_transaction:
-        return text(request.argument1).empty() ? "a transaction statement" : text(request.argument1);
+        return text(request.argument1).empty() ? Refusal{"a transaction statement", "BEGIN"}
+                                               : statement(text(request.argument1));
     case Authorizer_guard::action_savepoint:
-        return "SAVEPOINT " + text(request.argument1);
+        return {"SAVEPOINT " + text(request.argument1), "SAVEPOINT"};
     default:
-        return "the action " + std::to_string(request.action);
+        return statement("the action " + std::to_string(request.action));
     }
+}
+
+std::string mebibytes(std::uint64_t bytes)
+{
+    return std::to_string(bytes >> 20);
+}
+
+// What a failure of the texts tells the user, once the transaction has been rolled back.
+Package_sql_error described(const Kovra::SQLite::Error& error, const std::optional<Refusal>& refused,
+                            const Sql_stop& stop, const boost::filesystem::path& database)
+{
+    using Reason = Package_sql_error::Reason;
+    const std::string why = error.what();
+    if (refused)
+        return {Reason::refused,
+                error.code(),
+                "The package's SQL may not use " + refused->phrase + " (" + why + ").",
+                {refused->token}};
+    switch (error.code() & 0xff)
+    {
+    case full_code:
+    {
+        // Rolled back, the database takes again what it took before the package: when there is room
+        // for the budget now, the budget was passed, not the disk filled.
+        boost::system::error_code unknown;
+        const boost::filesystem::space_info space = boost::filesystem::space(database.parent_path(), unknown);
+        if (unknown || space.available >= stop.growth_budget)
+            return {Reason::database_growth,
+                    error.code(),
+                    "The package's SQL would make the database grow by more than " +
+                        mebibytes(stop.growth_budget) + " MiB (" + why + ").",
+                    {mebibytes(stop.growth_budget)}};
+        return {Reason::disk_full, error.code(),
+                "The disk is full: the package's SQL cannot write the database (" + why + ")."};
+    }
+    case nomem_code:
+        return {Reason::memory,
+                error.code(),
+                "The package's SQL would take more than " + mebibytes(stop.memory_budget) +
+                    " MiB of memory for its temporary data (" + why + ").",
+                {mebibytes(stop.memory_budget)}};
+    case toobig_code:
+        return {Reason::too_big,
+                error.code(),
+                "The package's SQL passes the limits of an update (" + why + ").",
+                {why}};
+    default:
+        if (why.find("pattern too complex") != std::string::npos)
+            return {Reason::too_big,
+                    error.code(),
+                    "The package's SQL passes the limits of an update (" + why + ").",
+                    {why}};
+        return {Reason::failed, error.code(), why, {why}};
+    }
+}
+
+} // namespace
+
+Kovra::SQLite::Limits package_sql_limits()
+{
+    Kovra::SQLite::Limits limits;
+    limits.length = 10 * 1000;
+    limits.sql_length = 1000 * 1000;
+    limits.expr_depth = 100;
+    limits.compound_select = 100;
+    limits.variable_number = 10;
+    limits.like_pattern_length = 100;
+    return limits;
+}
+
+std::string package_sql_refusal(const Authorizer_request& request)
+{
+    return refusal(request).phrase;
 }
 
 void run_package_sql(Data_source& data_source, const std::vector<std::string>& texts, const Sql_stop& stop)
 {
-    std::string refused;
+    std::optional<Refusal> refused;
     std::optional<Installation_stopped::Reason> stopped;
     const auto started = std::chrono::steady_clock::now();
-    Kovra::SQLite::Outside_sql_rules rules;
-    rules.deny = [&](const Authorizer_request& request)
-    {
-        std::string why = package_sql_refusal(request);
-        if (why.empty())
-            return false;
-        refused = std::move(why);
-        return true;
-    };
-    rules.limits = package_sql_limits();
-    rules.interrupt = [&]
+    const auto stop_now = [&]
     {
         if (std::chrono::steady_clock::now() - started > stop.time_limit)
             stopped = Installation_stopped::Reason::took_too_long;
@@ -160,18 +243,37 @@ void run_package_sql(Data_source& data_source, const std::vector<std::string>& t
             stopped = Installation_stopped::Reason::cancelled;
         return stopped.has_value();
     };
+    Kovra::SQLite::Outside_sql_rules rules;
+    rules.deny = [&](const Authorizer_request& request)
+    {
+        // Preparing a statement may take long as well (views of views): the stop is asked here too.
+        if (stop_now())
+            return true;
+        Refusal why = refusal(request);
+        if (why.phrase.empty())
+            return false;
+        refused = std::move(why);
+        return true;
+    };
+    rules.limits = package_sql_limits();
+    rules.interrupt = stop_now;
+    rules.interrupt_interval = package_sql_stop_interval;
+    rules.growth_budget = stop.growth_budget;
+    rules.memory_budget = stop.memory_budget;
+    rules.before_commit = &check_read_tables;
     try
     {
         data_source.execute_in_transaction(texts, rules);
+    }
+    catch (const Package_sql_error&)
+    {
+        throw;
     }
     catch (const Kovra::SQLite::Error& error)
     {
         if (stopped)
             throw Installation_stopped(*stopped);
-        if (!refused.empty())
-            throw Kovra::SQLite::Error(error.code(), "The package's SQL may not use " + refused + " (" +
-                                                         error.what() + ").");
-        throw;
+        throw described(error, refused, stop, data_source.database.file_path());
     }
 }
 

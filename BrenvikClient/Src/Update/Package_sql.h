@@ -3,6 +3,7 @@
 #include <Kovra/SQLite/Limits_guard.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,17 +18,35 @@ struct Authorizer_request;
 namespace Update
 {
 
-// What stops a package's SQL before it ends by itself.
+// What stops a package's SQL before it ends by itself: the user, the time limit, and its growing
+// past a budget.
 struct Sql_stop
 {
     std::chrono::milliseconds time_limit = std::chrono::minutes(2);
-    // Asked before each text and now and then while a statement runs; true stops the SQL. It may
-    // let the GUI's events run, as long as none of them uses the database. Empty: only the time
-    // limit stops the SQL.
+    // Asked before each text, while a statement is prepared and about every
+    // package_sql_stop_interval virtual-machine instructions while it runs; true stops the SQL. It
+    // may let the GUI's events run, as long as none of them uses the database. Empty: only the
+    // time limit stops the SQL.
     std::function<bool()> cancelled;
+    // How much the database may grow: a real package adds a few MB.
+    std::uint64_t growth_budget = std::uint64_t(100) << 20;
+    // How much memory SQLite may take besides what it holds, the SQL's temporary tables, sorts and
+    // queues of recursive queries included, which are held in memory: an index on the largest
+    // table of a full-size database takes about 75 MB.
+    std::uint64_t memory_budget = std::uint64_t(256) << 20;
 };
 
-// What one statement of a package may ask of SQLite's memory.
+// The virtual-machine instructions between two questions whether to stop: a call and the reading
+// of its arguments take at least three, so that at most three of the costliest calls that
+// package_sql_limits admits run between two questions (about 0.2 s); asking costs ordinary SQL
+// about 1 % of its time.
+constexpr int package_sql_stop_interval = 10;
+
+// What one statement of a package may ask of SQLite: no more text, strings and patterns than a
+// data package needs, so that no single function call runs long (the limits bound the work of a
+// call, which the stop cannot interrupt). At these limits the costliest call of an allowed
+// function takes about 60 ms on a current PC (trim() with the longest set of characters that fits),
+// LIKE and GLOB 6 ms, instr() and replace() 1.3 ms, every other one under 0.2 ms.
 Kovra::SQLite::Limits package_sql_limits();
 
 // Why a package's SQL may not take the action, as "the function fts3_tokenizer"; empty when it
@@ -42,10 +61,12 @@ Kovra::SQLite::Limits package_sql_limits();
 std::string package_sql_refusal(const Kovra::SQLite::Authorizer_request& request);
 
 // Runs the package's SQL texts on the database in one transaction
-// (Data_source::execute_in_transaction) with package_sql_refusal as its authorizer and
-// package_sql_limits as its limits, stopped as stop says. Throws Installation_stopped when
-// stopped, Kovra::SQLite::Error for a refused action (its message names the action) and for a
-// failing statement. The database is unchanged after any failure.
+// (Data_source::execute_in_transaction) with package_sql_refusal as its authorizer,
+// package_sql_limits as its limits and stop's budgets, stopped as stop says, and commits only when
+// the program can still read the database (check_read_tables). Throws Installation_stopped when
+// stopped and Package_sql_error for every other failure: a refused action (its message names the
+// action), a budget or limit passed, a table that the program reads changed, a full disk, a failing
+// statement. The database file is unchanged after any failure, with no journal left.
 void run_package_sql(Data_source& data_source, const std::vector<std::string>& texts, const Sql_stop& stop);
 
 } // namespace Update

@@ -2,7 +2,7 @@
 #include "Update/Package_sql.h"
 #include "Update/Update_error.h"
 
-#include "Package_fixture.h"
+#include "Package_sql_fixture.h"
 
 #include <Brenvik/Testing/Hang_deadline.h>
 #include <Kovra/SQLite/Error.h>
@@ -28,37 +28,6 @@ using Update::Installation_stopped;
 
 const char endless[] =
     "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c";
-
-std::string escaped(const std::string& text)
-{
-    std::string result;
-    for (const char c : text)
-        result += c == '&'   ? "&amp;"
-                  : c == '<' ? "&lt;"
-                  : c == '>' ? "&gt;"
-                  : c == '"' ? "&quot;"
-                             : std::string(1, c);
-    return result;
-}
-
-// A package of one Sql element for each text, in order.
-class Package_sql : public Package_installation
-{
-protected:
-    fs::path sql_package(const std::string& file_name, const std::vector<std::string>& texts)
-    {
-        std::string commands;
-        for (const std::string& text : texts)
-            commands += "<Sql Query=\"" + escaped(text) + "\"/>";
-        return write_commands(file_name, commands);
-    }
-
-    void install(const fs::path& package, const Install_options& options)
-    {
-        install_update_package(package, *update.context(), options);
-    }
-    using Package_installation::install;
-};
 
 struct Refused_sql
 {
