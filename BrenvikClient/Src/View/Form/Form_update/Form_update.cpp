@@ -15,7 +15,10 @@
 #include "View/Cells/Cell_builders.h"
 #include "View/Cells/Cell_items.h"
 #include "View/Cells/Columns.h"
+#include "View/Form/Form_update/Update_failure.h"
 #include "View/Form/Screenshot_action.h"
+
+#include <boost/filesystem/exception.hpp>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -93,15 +96,9 @@ Form_update::Form_update(QWidget* parent, Page_host* main, Service_provider* con
     {
         send_list_request();
     }
-    catch (const std::exception& error)
-    {
-        qWarning("The update cannot start: %s", error.what());
-        set_fail_state(ui.label_icon_1, ui.label_text_1);
-    }
     catch (...)
     {
-        qWarning("The update cannot start.");
-        set_fail_state(ui.label_icon_1, ui.label_text_1);
+        fail_current_stage(describe_update_failure(std::current_exception(), Update_stage::list));
     }
 }
 
@@ -147,8 +144,7 @@ void Form_update::on_request_finished(const Update::Reply& reply)
             close_cancelled();
             return;
         case Update::Reply::Outcome::failed:
-            qWarning("An update request failed: %s", qUtf8Printable(reply.error));
-            fail_current_stage();
+            fail_current_stage(describe_request_failure(reply.error, stage()));
             return;
         case Update::Reply::Outcome::received:
             if (current < 0)
@@ -158,23 +154,15 @@ void Form_update::on_request_finished(const Update::Reply& reply)
             return;
         }
     }
-    catch (const Update::Installation_stopped& stopped)
-    {
-        qWarning("The update failed: %s", stopped.what());
-        fail_current_stage(stopped.reason() == Update::Installation_stopped::Reason::cancelled
-                               ? tr("The installation was cancelled.")
-                               : tr("The installation took too long and was stopped."));
-    }
-    catch (const std::exception& error)
-    {
-        qWarning("The update failed: %s", error.what());
-        fail_current_stage();
-    }
     catch (...)
     {
-        qWarning("The update failed.");
-        fail_current_stage();
+        fail_current_stage(describe_update_failure(std::current_exception(), stage()));
     }
+}
+
+Update_stage Form_update::stage() const
+{
+    return current < 0 ? Update_stage::list : Update_stage::package;
 }
 
 void Form_update::read_list(const QByteArray& body)
@@ -253,7 +241,11 @@ void Form_update::install_downloaded_package(const QByteArray& body)
     QFile output(QFile::decodeName(QByteArray::fromStdString(file.string())));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(body) != body.size() ||
         !output.flush())
-        throw Update::Update_error("The package cannot be saved: " + output.errorString().toStdString());
+        throw boost::filesystem::filesystem_error(
+            "The package cannot be saved: " + output.errorString().toStdString(), file,
+            boost::system::errc::make_error_code(output.error() == QFileDevice::ResourceError
+                                                     ? boost::system::errc::no_space_on_device
+                                                     : boost::system::errc::io_error));
     output.close();
     install_update_package(file);
 
@@ -305,15 +297,17 @@ void Form_update::close_cancelled()
     reject();
 }
 
-void Form_update::fail_current_stage(const QString& reason)
+// Shows the reason after "Fail" and keeps it on standard error.
+void Form_update::fail_current_stage(const Update_failure& failure)
 {
+    qWarning("The update failed: %s", failure.logged.c_str());
     if (current < 0)
     {
-        set_fail_state(ui.label_icon_1, ui.label_text_1, reason);
+        set_fail_state(ui.label_icon_1, ui.label_text_1, failure.shown);
         return;
     }
     set_status_icon(current, QString::fromLatin1(fail_16));
-    set_fail_state(ui.label_icon_2, ui.label_text_2, reason);
+    set_fail_state(ui.label_icon_2, ui.label_text_2, failure.shown);
 }
 
 void Form_update::set_status_icon(int row, const QString& icon)
@@ -331,7 +325,7 @@ void Form_update::set_fail_state(QLabel* icon, QLabel* text, const QString& reas
     HtmlTextBuilder fail;
     fail.insert(tr("Fail"), _weight = 75);
     if (!reason.isEmpty())
-        fail.insert(QStringLiteral(" \u2014 ") + reason);
+        fail.insert(QStringLiteral(" \u2014 ") + Update::shown_message_text(reason));
     text->setText(fail.text());
     ui.button_cancel->setIcon(QIcon(QString::fromLatin1(warning_24)));
     ui.button_cancel->setText(tr("Close"));

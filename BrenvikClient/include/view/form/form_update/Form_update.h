@@ -14,6 +14,8 @@
 
 class Page_host;
 class QLabel;
+struct Update_failure;
+enum class Update_stage;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 struct Service_provider;
@@ -30,7 +32,8 @@ struct Reply;
 // The update dialog: asks the update server for the packages newer than the program and its
 // database, lists them, downloads them one after another in the order of the answer into a
 // private work folder and installs each (Update::Package_run), showing how far it got. A failure
-// stops the run; packages installed before it stay installed. The work folder is gone once the
+// stops the run and shows its reason after "Fail" in the interface's language (and on standard
+// error); packages installed before it stay installed. The work folder is gone once the
 // dialog has finished, failed or been cancelled, and at the latest when it is destroyed.
 // While a package's SQL runs, the dialog's events keep running (it paints, and Cancel, Escape and
 // the close box cancel the SQL); nothing that uses the database can run then, as the dialog is
@@ -42,7 +45,8 @@ class Form_update : public QDialog
 public:
     // Builds the dialog, makes its work folder and sends the list request to the settings'
     // update host. Never throws: an update host that is no host name, a work folder that cannot
-    // be made or a database that cannot tell its version show as a failed first stage. The main
+    // be made or a database that cannot tell its version (or holds one that is no whole number
+    // from 0 to 9223372036854775807) show as a failed first stage with the reason. The main
     // window's screenshot action is added to the dialog; main may be null (no action is added).
     // main and context are not owned and must outlive the dialog.
     Form_update(QWidget* parent, Page_host* main, Service_provider* context);
@@ -76,7 +80,8 @@ private:
     void install_update_package(const boost::filesystem::path& package);
     bool installation_cancelled();
     void close_cancelled();
-    void fail_current_stage(const QString& reason = QString());
+    Update_stage stage() const;
+    void fail_current_stage(const Update_failure& failure);
     void set_fail_state(QLabel* icon, QLabel* text, const QString& reason = QString());
     void set_finish_state();
     void set_status_icon(int row, const QString& icon);

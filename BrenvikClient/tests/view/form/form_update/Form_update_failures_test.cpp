@@ -1,6 +1,7 @@
 #include "Folder_listing.h"
 #include "Update_dialog_fixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -12,6 +13,7 @@ namespace
 {
 
 using namespace update_dialog_testing;
+using ::testing::StartsWith;
 
 struct Failed_answer
 {
@@ -20,6 +22,7 @@ struct Failed_answer
     const char* body;
     Http_route::Mode mode;
     const char* location;
+    const char* reason; // shown after "Fail"
 };
 
 void PrintTo(const Failed_answer& test, std::ostream* out)
@@ -45,7 +48,7 @@ TEST_P(Update_dialog_failed_list, fails_the_first_stage_and_closes_on_request)
 
     auto dialog = open_dialog();
     wait_for_end(*dialog);
-    EXPECT_EQ(stage_text(*dialog, 1), "Fail");
+    EXPECT_EQ(stage_text(*dialog, 1), std::string("Fail \u2014 ") + answer.reason);
     EXPECT_EQ(stage_text(*dialog, 2), "");
     EXPECT_EQ(button(*dialog)->text().toStdString(), "Close");
     EXPECT_EQ(server.request_lines().size(), 1u);
@@ -57,13 +60,19 @@ TEST_P(Update_dialog_failed_list, fails_the_first_stage_and_closes_on_request)
 }
 
 const Failed_answer failed_answers[] = {
-    {"not_found", 404, "<Updates/>", Http_route::Mode::normal, ""},
-    {"redirect", 302, "", Http_route::Mode::normal, "/elsewhere"},
-    {"server_error", 500, "<Updates/>", Http_route::Mode::normal, ""},
-    {"not_xml", 200, "this is no list", Http_route::Mode::normal, ""},
-    {"empty_body", 200, "", Http_route::Mode::normal, ""},
+    {"not_found", 404, "<Updates/>", Http_route::Mode::normal, "",
+     "The update list cannot be received (HTTP status 404)."},
+    {"redirect", 302, "", Http_route::Mode::normal, "/elsewhere",
+     "The update list cannot be received (HTTP status 302)."},
+    {"server_error", 500, "<Updates/>", Http_route::Mode::normal, "",
+     "The update list cannot be received (HTTP status 500)."},
+    {"not_xml", 200, "this is no list", Http_route::Mode::normal, "",
+     "The update list cannot be received or read (The update list is refused (line 1, column 1): Start tag "
+     "expected)."},
+    {"empty_body", 200, "", Http_route::Mode::normal, "",
+     "The update list cannot be received or read (The update list is empty)."},
     {"closed_mid_body", 200, "<Updates><Message Text=\"never shown\"/></Updates>",
-     Http_route::Mode::close_mid_body, ""},
+     Http_route::Mode::close_mid_body, "", "The update list cannot be received (Connection closed)."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Update_dialog_failed_list, ::testing::ValuesIn(failed_answers),
@@ -74,7 +83,8 @@ TEST_F(Update_dialog, an_answer_over_its_limit_fails)
     serve(list_target(), "<Updates>" + std::string(Form_update::max_answer_size, ' ') + "</Updates>");
     auto dialog = open_dialog();
     wait_for_end(*dialog);
-    EXPECT_EQ(stage_text(*dialog, 1), "Fail");
+    EXPECT_EQ(stage_text(*dialog, 1),
+              "Fail \u2014 The update list cannot be received (the body exceeds 1048576 bytes).");
     expect_logged_failure();
 }
 
@@ -87,6 +97,7 @@ struct Failed_package
     Http_route::Mode mode;
     int size_offset;      // added to the announced size
     std::size_t requests; // the requests the server sees
+    const char* reason;   // what is shown after "Fail" begins so
 };
 
 void PrintTo(const Failed_package& test, std::ostream* out)
@@ -117,7 +128,7 @@ TEST_P(Update_dialog_failed_package, fails_the_second_stage_without_writing_outs
 
     auto dialog = open_dialog();
     wait_for_end(*dialog);
-    EXPECT_EQ(stage_text(*dialog, 2), "Fail");
+    EXPECT_THAT(stage_text(*dialog, 2), StartsWith(std::string("Fail \u2014 ") + test.reason));
     EXPECT_EQ(status_icons(*dialog), std::vector<std::string>{"fail"});
     EXPECT_EQ(server.request_lines().size(), test.requests);
     EXPECT_FALSE(dialog->installed);
@@ -127,15 +138,25 @@ TEST_P(Update_dialog_failed_package, fails_the_second_stage_without_writing_outs
 }
 
 const Failed_package failed_packages[] = {
-    {"not_found", "/missing.zip", "/nothing", 200, Http_route::Mode::normal, 0, 2},
-    {"redirect", "/moved.zip", "/moved.zip", 302, Http_route::Mode::normal, 0, 2},
-    {"closed_mid_body", "/cut.zip", "/cut.zip", 200, Http_route::Mode::close_mid_body, 0, 2},
-    {"smaller_than_announced", "/data.zip", "/data.zip", 200, Http_route::Mode::normal, 1, 2},
-    {"larger_than_announced", "/data.zip", "/data.zip", 200, Http_route::Mode::normal, -1, 2},
-    {"another_host", "http://example.org/data.zip", "/data.zip", 200, Http_route::Mode::normal, 0, 1},
-    {"protocol_relative", "//example.org/data.zip", "/data.zip", 200, Http_route::Mode::normal, 0, 1},
-    {"name_ends_in_a_slash", "/data.zip/", "/data.zip/", 200, Http_route::Mode::normal, 0, 1},
-    {"name_is_dot_dot", "/x/..", "/x/..", 200, Http_route::Mode::normal, 0, 1},
+    {"not_found", "/missing.zip", "/nothing", 200, Http_route::Mode::normal, 0, 2,
+     "The package cannot be downloaded (HTTP status 404)."},
+    {"redirect", "/moved.zip", "/moved.zip", 302, Http_route::Mode::normal, 0, 2,
+     "The package cannot be downloaded (HTTP status 302)."},
+    {"closed_mid_body", "/cut.zip", "/cut.zip", 200, Http_route::Mode::close_mid_body, 0, 2,
+     "The package cannot be downloaded (Connection closed)."},
+    {"smaller_than_announced", "/data.zip", "/data.zip", 200, Http_route::Mode::normal, 1, 2,
+     "The package cannot be downloaded (the body holds "},
+    {"larger_than_announced", "/data.zip", "/data.zip", 200, Http_route::Mode::normal, -1, 2,
+     "The package cannot be downloaded (the body exceeds "},
+    {"another_host", "http://example.org/data.zip", "/data.zip", 200, Http_route::Mode::normal, 0, 1,
+     "The package cannot be installed (The package URL \"http://example.org/data.zip\" is refused: it must "
+     "be a file on the update server)."},
+    {"protocol_relative", "//example.org/data.zip", "/data.zip", 200, Http_route::Mode::normal, 0, 1,
+     "The package cannot be installed (The package URL \"//example.org/data.zip\" is refused"},
+    {"name_ends_in_a_slash", "/data.zip/", "/data.zip/", 200, Http_route::Mode::normal, 0, 1,
+     "The package cannot be installed (The package URL \"/data.zip/\" is refused"},
+    {"name_is_dot_dot", "/x/..", "/x/..", 200, Http_route::Mode::normal, 0, 1,
+     "The package cannot be installed (The package URL \"/x/..\" is refused"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Update_dialog_failed_package, ::testing::ValuesIn(failed_packages),

@@ -68,7 +68,7 @@ TEST_F(Update_dialog, a_failing_package_stops_the_run_and_keeps_what_came_before
     wait_for_end(*dialog);
     EXPECT_EQ(server.request_targets(), (std::vector<QByteArray>{list_target(), "/one.zip", "/two.zip"}));
     EXPECT_EQ(status_icons(*dialog), (std::vector<std::string>{"success", "fail", ""}));
-    EXPECT_EQ(stage_text(*dialog, 2), "Fail");
+    EXPECT_EQ(stage_text(*dialog, 2), "Fail \u2014 The package's SQL failed (no such table: Nowhere).");
     EXPECT_EQ(button(*dialog)->text().toStdString(), "Close");
     EXPECT_EQ(progress(*dialog)->value(), 2);
     EXPECT_EQ(progress(*dialog)->maximum(), 4);
@@ -110,7 +110,10 @@ TEST(Update_dialog_setup, a_host_setting_that_is_no_host_fails_at_once)
 {
     Update_context update("user@host/path");
     Form_update dialog(nullptr, nullptr, update.context());
-    EXPECT_EQ(plain(dialog.findChild<QLabel*>(QStringLiteral("label_text_1"))), "Fail");
+    EXPECT_EQ(
+        plain(dialog.findChild<QLabel*>(QStringLiteral("label_text_1"))),
+        "Fail \u2014 The update list cannot be received or read (The update host \"user@host/path\" is not a "
+        "host name).");
     EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("button_cancel"))->text().toStdString(), "Close");
     EXPECT_TRUE(fs::is_empty(update.tmp_dir()));
     EXPECT_FALSE(update.messages.take_warnings().isEmpty());
