@@ -178,7 +178,7 @@ protected:
 
     bool work_folders_gone() const { return fs::is_empty(update.tmp_dir()); }
 
-    // A failure is logged, for the developer; the user sees only "Fail".
+    // A failure is logged, for the developer, besides its reason in the dialog.
     void expect_logged_failure() { EXPECT_FALSE(update.messages.take_warnings().isEmpty()); }
 
     Loopback_http_server server;
