@@ -300,7 +300,7 @@ void Form_update::close_cancelled()
 // Shows the reason after "Fail" and keeps it on standard error.
 void Form_update::fail_current_stage(const Update_failure& failure)
 {
-    qWarning("The update failed: %s", failure.logged.c_str());
+    qWarning("%s", failure.logged.c_str());
     if (current < 0)
     {
         set_fail_state(ui.label_icon_1, ui.label_text_1, failure.shown);

@@ -130,9 +130,7 @@ QString update_error_text(const Update::Update_error& error, Update_stage stage)
         .arg(detail(text(error.what())));
 }
 
-} // namespace
-
-Update_failure describe_update_failure(const std::exception_ptr& failure, Update_stage stage)
+Update_failure described(const std::exception_ptr& failure, Update_stage stage)
 {
     try
     {
@@ -178,6 +176,15 @@ Update_failure describe_update_failure(const std::exception_ptr& failure, Update
     }
 }
 
+} // namespace
+
+Update_failure describe_update_failure(const std::exception_ptr& failure, Update_stage stage)
+{
+    Update_failure described_failure = described(failure, stage);
+    described_failure.logged = "The update failed: " + described_failure.logged;
+    return described_failure;
+}
+
 Update_failure describe_request_failure(const QString& error, Update_stage stage)
 {
     const QString shown =
@@ -185,5 +192,5 @@ Update_failure describe_request_failure(const QString& error, Update_stage stage
              ? QCoreApplication::translate("Form_update", "The update list cannot be received (%1).")
              : QCoreApplication::translate("Form_update", "The package cannot be downloaded (%1)."))
             .arg(detail(error));
-    return {shown, "A request failed: " + error.toStdString()};
+    return {shown, "An update request failed: " + error.toStdString()};
 }

@@ -19,7 +19,8 @@ struct Update_failure
     // failure, with what it names (a table, a file, a limit) and, where only SQLite, Qt or the
     // system can tell why, their English text in parentheses.
     QString shown;
-    // For standard error, in English.
+    // For standard error, in English: "The update failed: " and the failure's message, or "An
+    // update request failed: " and the client's reason.
     std::string logged;
 };
 
