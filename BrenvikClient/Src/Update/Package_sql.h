@@ -38,8 +38,8 @@ struct Sql_stop
 
 // The virtual-machine instructions between two questions whether to stop: a call and the reading
 // of its arguments take at least three, so that at most three of the costliest calls that
-// package_sql_limits admits run between two questions (about 0.2 s); asking costs ordinary SQL
-// about 1 % of its time.
+// package_sql_limits admits run between two questions (about 0.2 s); asking costs SQL that only
+// computes about a tenth of its time, SQL that prepares statements and writes rows far less.
 constexpr int package_sql_stop_interval = 10;
 
 // What one statement of a package may ask of SQLite: no more text, strings and patterns than a
