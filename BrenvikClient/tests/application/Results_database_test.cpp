@@ -3,6 +3,7 @@
 
 #include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Named_pipe.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -140,6 +142,71 @@ TEST(Results_database, broken_databases_are_reported_by_their_path)
             EXPECT_EQ(fs::symlink_status(path).type(), type) << c.name;
             EXPECT_EQ(content_of_regular(path), content) << c.name;
         }
+    }
+}
+
+TEST(Results_database, a_file_beside_it_that_is_no_regular_file_stops_the_start_and_both_stay)
+{
+    const struct
+    {
+        const char* name;
+        const char* database; // below the folder; Brenvik.db a link to it when it is elsewhere
+        const char* beside;   // what follows the name of the database file
+        // Puts what stands beside the database at path; a named pipe when null.
+        std::function<void(const fs::path& path, const Temporary_folder& folder)> make;
+        std::string kind; // "<folder>" stands for the folder's path
+    } cases[] = {
+        {"journal_a_named_pipe", "Brenvik.db", "-journal", nullptr, "a named pipe"},
+        {"write_ahead_log_a_named_pipe", "Brenvik.db", "-wal", nullptr, "a named pipe"},
+        {"shared_memory_a_named_pipe", "Brenvik.db", "-shm", nullptr, "a named pipe"},
+        {"journal_a_folder", "Brenvik.db", "-journal",
+         [](const fs::path& path, const Temporary_folder&) { fs::create_directory(path); }, "a folder"},
+        {"journal_a_link_to_a_regular_file", "Brenvik.db", "-journal",
+         [](const fs::path& path, const Temporary_folder& folder)
+         { fs::create_symlink(folder.write("old-journal", "journal"), path); },
+         "a link to \"<folder>/old-journal\""},
+        {"write_ahead_log_a_link_that_leads_nowhere", "Brenvik.db", "-wal",
+         [](const fs::path& path, const Temporary_folder& folder)
+         { fs::create_symlink(folder.path() / "missing-wal", path); },
+         "a link to \"<folder>/missing-wal\""},
+        {"journal_beside_the_file_the_database_links_to", "real/Brenvik.db", "-journal", nullptr,
+         "a named pipe"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Temporary_folder folder;
+        const fs::path database = copy_of_fixture(folder, {});
+        const fs::path path = folder.path() / "Brenvik.db";
+        if (c.database != std::string("Brenvik.db"))
+        {
+            fs::create_directories((folder.path() / c.database).parent_path());
+            fs::rename(database, folder.path() / c.database);
+            fs::create_symlink(folder.path() / c.database, path);
+        }
+        const fs::path beside = fs::canonical(folder.path() / c.database).string() + c.beside;
+        std::unique_ptr<Brenvik::Testing::Named_pipe> pipe;
+        if (c.make)
+            c.make(beside, folder);
+        else
+            pipe = std::make_unique<Brenvik::Testing::Named_pipe>(beside);
+        const fs::file_type type = fs::symlink_status(beside).type();
+        const std::string content = Temporary_folder::read(folder.path() / c.database);
+        const auto open = [&]
+        { return thrown<std::runtime_error>([&] { open_results_database(path, true); }); };
+
+        const auto error = pipe ? pipe->run_without_waiting(open) : open();
+
+        ASSERT_TRUE(error) << "opened";
+        std::string kind = c.kind;
+        if (kind.find("<folder>") != std::string::npos)
+            kind.replace(kind.find("<folder>"), 8, folder.path().string());
+        EXPECT_EQ(std::string(error->what()), "The results database \"" + path.string() +
+                                                  "\" cannot be opened: the file \"" + beside.string() +
+                                                  "\" beside it is " + kind +
+                                                  ", not a regular file. Both were left as they are.");
+        EXPECT_EQ(fs::symlink_status(beside).type(), type);
+        EXPECT_EQ(Temporary_folder::read(folder.path() / c.database), content);
     }
 }
 
