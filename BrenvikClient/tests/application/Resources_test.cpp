@@ -264,6 +264,23 @@ TEST_F(Resources_test, a_malformed_nation_file_is_a_parse_error_naming_it)
     EXPECT_EQ(error->systemId(), QString::fromStdString(file.string()));
 }
 
+TEST_F(Resources_test, a_nation_file_link_that_leads_nowhere_is_reported_naming_where_it_leads)
+{
+    const fs::path link = folder.path() / "linked" / "Nations.xml";
+    const fs::path target = folder.path() / "unmounted" / "Nations.xml";
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(target, link);
+
+    const auto error = thrown<std::runtime_error>([&] { Resources(data_dir(), link.parent_path()); });
+
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(std::string(error->what()), "The nation-code file \"" + link.string() + "\" is a link to \"" +
+                                              target.string() +
+                                              "\", which leads to no file. The link was left as it is.");
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_FALSE(fs::exists(target.parent_path()));
+}
+
 TEST_F(Resources_test, application_icon_is_compiled_in)
 {
     EXPECT_FALSE(Resources::application_icon().isNull());
