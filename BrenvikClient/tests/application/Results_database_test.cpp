@@ -2,8 +2,10 @@
 #include "Application/Results_database.h"
 
 #include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/File_size_limit.h>
 #include <Brenvik/Testing/Fixture_database.h>
 #include <Brenvik/Testing/Named_pipe.h>
+#include <Brenvik/Testing/Read_only_databases.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +53,32 @@ fs::path copy_of_fixture(const Temporary_folder& folder, const std::vector<std::
     return folder.path() / "Brenvik.db";
 }
 
+// Brenvik.db in the folder with the journal of a transaction that did not end (a hot journal), as
+// a program killed while it wrote leaves them: the next reader must write the journal back.
+fs::path copy_with_hot_journal(const Temporary_folder& folder)
+{
+    Brenvik::Testing::Fixture_database fixture;
+    fixture.execute("PRAGMA synchronous = OFF"); // the journal is whole without being flushed
+    fixture.execute("BEGIN");
+    fixture.execute("UPDATE Master SET version = version + 1");
+    const fs::path path = folder.path() / "Brenvik.db";
+    fs::copy_file(fixture.path(), path);
+    fs::copy_file(fixture.path().string() + "-journal", path.string() + "-journal");
+    fixture.execute("ROLLBACK");
+    return path;
+}
+
+// A database in write-ahead-log mode whose file name is so long that the names of the log and its
+// shared memory are longer than a file name may be (255 bytes).
+fs::path write_ahead_log_beyond_the_longest_name(const Temporary_folder& folder)
+{
+    Brenvik::Testing::Fixture_database fixture;
+    fixture.execute("PRAGMA journal_mode = WAL");
+    const fs::path path = folder.path() / (std::string(250, 'w') + ".db");
+    fs::copy_file(fixture.path(), path);
+    return path;
+}
+
 // A path longer than SQLite takes (512 bytes), to a valid database.
 fs::path long_path_to_a_database(const fs::path& folder)
 {
@@ -63,6 +92,14 @@ fs::path long_path_to_a_database(const fs::path& folder)
     return path;
 }
 
+// What stands in the way of SQLite while it opens and reads a database.
+enum class While_opening
+{
+    as_usual,
+    writes_fail,     // every write to a file fails (a full disk)
+    files_read_only, // database files are opened read-only (a file the user may not write)
+};
+
 TEST(Results_database, broken_databases_are_reported_by_their_path)
 {
     const struct
@@ -72,6 +109,7 @@ TEST(Results_database, broken_databases_are_reported_by_their_path)
         std::function<fs::path(const Temporary_folder&)> make;
         std::string reason;
         bool advice;
+        While_opening opening = While_opening::as_usual;
     } cases[] = {
         {"missing", [](const Temporary_folder& folder) { return folder.path() / "Brenvik.db"; },
          "\" does not exist.", false},
@@ -119,6 +157,13 @@ TEST(Results_database, broken_databases_are_reported_by_their_path)
         {"path_too_long_for_sqlite",
          [](const Temporary_folder& folder) { return long_path_to_a_database(folder.path()); },
          ": unable to open database file (database error 14).", false},
+        {"read_only_with_a_hot_journal", &copy_with_hot_journal,
+         "\" cannot be read: attempt to write a readonly database (database error 8).", false,
+         While_opening::files_read_only},
+        {"hot_journal_that_cannot_be_written_back", &copy_with_hot_journal,
+         "\" cannot be read: disk I/O error (database error 10).", false, While_opening::writes_fail},
+        {"write_ahead_log_that_cannot_be_opened", &write_ahead_log_beyond_the_longest_name,
+         "\" cannot be read: unable to open database file (database error 14).", false},
     };
     const std::string advice = " Remove the file to restore the demo data at the next start.";
     for (const auto& c : cases)
@@ -129,8 +174,16 @@ TEST(Results_database, broken_databases_are_reported_by_their_path)
             const fs::path path = c.make(folder);
             const fs::file_type type = fs::symlink_status(path).type();
             const std::string content = content_of_regular(path);
+            std::optional<Brenvik::Testing::File_size_limit> writes_fail;
+            std::optional<Brenvik::Testing::Read_only_databases> read_only;
+            if (c.opening == While_opening::writes_fail)
+                writes_fail.emplace(0);
+            if (c.opening == While_opening::files_read_only)
+                read_only.emplace();
             const auto error =
                 thrown<std::runtime_error>([&] { open_results_database(path, restored_when_removed); });
+            writes_fail.reset();
+            read_only.reset();
             ASSERT_TRUE(error) << c.name << ": opened";
             const std::string expected = "The results database \"" + path.string();
             const std::string message = error->what();
