@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -34,6 +37,7 @@ struct Finished_start
     QProcess::ExitStatus status;
     int code;
     std::string errors;
+    std::string database_inode; // of the database file it opened
 };
 
 // Runs count starts of the start-up program at once on the user data folder data_home, each
@@ -61,8 +65,9 @@ std::vector<Finished_start> start_at_once(int count, const fs::path& data_home,
             start->kill();
             start->waitForFinished();
         }
-        finished.push_back(
-            {start->exitStatus(), start->exitCode(), start->readAllStandardError().toStdString()});
+        finished.push_back({start->exitStatus(), start->exitCode(),
+                            start->readAllStandardError().toStdString(),
+                            start->readAllStandardOutput().trimmed().toStdString()});
     }
     return finished;
 }
@@ -86,13 +91,29 @@ std::vector<std::string> names_below(const fs::path& folder)
     return names;
 }
 
+// Whether the two files hold the same bytes.
+bool same_content(const fs::path& left, const fs::path& right)
+{
+    std::ifstream left_stream(left.string(), std::ios::binary);
+    std::ifstream right_stream(right.string(), std::ios::binary);
+    std::vector<char> left_block(1 << 16), right_block(1 << 16);
+    while (left_stream && right_stream)
+    {
+        left_stream.read(left_block.data(), static_cast<std::streamsize>(left_block.size()));
+        right_stream.read(right_block.data(), static_cast<std::streamsize>(right_block.size()));
+        if (left_stream.gcount() != right_stream.gcount() ||
+            !std::equal(left_block.begin(), left_block.begin() + left_stream.gcount(), right_block.begin()))
+            return false;
+    }
+    return left_stream.eof() && right_stream.eof();
+}
+
 void expect_seeded_whole_without_leftovers(const fs::path& user_dir)
 {
     for (const fs::path& file : seeded_files())
     {
         ASSERT_TRUE(fs::is_regular_file(user_dir / file)) << file;
-        EXPECT_TRUE(Temporary_folder::read(user_dir / file) ==
-                    Temporary_folder::read(program_dir() / "Data" / file))
+        EXPECT_TRUE(same_content(user_dir / file, program_dir() / "Data" / file))
             << file << " differs from the file shipped";
     }
     for (const std::string& name : names_below(user_dir))
@@ -102,12 +123,17 @@ void expect_seeded_whole_without_leftovers(const fs::path& user_dir)
     }
 }
 
-void expect_every_start_came_up(const std::vector<Finished_start>& starts)
+// Each start came up on the database file that is in place now: none replaced another's.
+void expect_every_start_came_up(const std::vector<Finished_start>& starts, const fs::path& user_dir)
 {
+    struct stat database;
+    ASSERT_EQ(::stat((user_dir / "Brenvik.db").c_str(), &database), 0);
     for (const Finished_start& start : starts)
     {
         EXPECT_EQ(start.status, QProcess::NormalExit);
         EXPECT_EQ(start.code, 0) << start.errors;
+        EXPECT_EQ(start.database_inode, std::to_string(database.st_ino))
+            << "a later start replaced its database";
     }
 }
 
@@ -132,11 +158,11 @@ TEST(Starts_at_once, each_start_comes_up_and_the_seeded_files_are_whole_without_
         const fs::path user_dir = data_home.path() / "Brenvik";
         if (c.deleted)
         {
-            expect_every_start_came_up(start_at_once(1, data_home.path()));
+            expect_every_start_came_up(start_at_once(1, data_home.path()), user_dir);
             ASSERT_TRUE(fs::remove(user_dir / c.deleted));
         }
 
-        expect_every_start_came_up(start_at_once(c.starts, data_home.path()));
+        expect_every_start_came_up(start_at_once(c.starts, data_home.path()), user_dir);
 
         expect_seeded_whole_without_leftovers(user_dir);
     }
@@ -158,7 +184,7 @@ TEST(Starts_at_once, a_start_killed_while_seeding_leaves_a_lock_and_a_part_that_
                             [](const std::string& name) { return name.rfind("Brenvik.db.tmp", 0) == 0; }),
               1);
 
-    expect_every_start_came_up(start_at_once(2, data_home.path()));
+    expect_every_start_came_up(start_at_once(2, data_home.path()), user_dir);
 
     expect_seeded_whole_without_leftovers(user_dir);
 }

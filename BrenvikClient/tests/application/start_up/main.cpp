@@ -3,7 +3,8 @@
 // It seeds the user folder (DATA_HOME/Brenvik) from PROGRAM_DIR/Data, reads the options, opens the
 // results database, reads the nation codes and loads every translation file. With KILL_AT_BYTES
 // the process kills itself (SIGKILL) when a file it writes would grow past that many bytes, as a
-// start killed while it seeds the folder.
+// start killed while it seeds the folder. Once the database is open it writes its file's serial
+// number (inode) to standard output, so that a test can tell whether another start replaced it.
 // Exit status: 0 started, 1 the start failed (its message on standard error), 2 usage.
 #include "Application/Data_source.h"
 #include "Application/Folder_layout.h"
@@ -30,6 +31,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 // As in the test programs: the leak check at exit works without the sanitizer's TLS hook, which
@@ -59,6 +62,9 @@ void start(const fs::path& program_dir, const fs::path& data_home)
     const bool seeded =
         !settings.developer_layout && fs::is_regular_file(settings.data_dir() / database_path.filename());
     const std::unique_ptr<Data_source> data_source = open_results_database(database_path, seeded);
+    struct stat status;
+    if (::stat(database_path.c_str(), &status) == 0)
+        std::cout << status.st_ino << std::endl;
     Resources resources(settings.data_dir(), settings.user_dir());
     Service_provider services;
     services.settings = &settings;
