@@ -8,6 +8,7 @@
 #include <Kovra/SQLite/SQLite.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <thread>
 
@@ -183,9 +184,11 @@ struct Reader_share
     std::exception_ptr failure;
 };
 
-// Reads a share on a read-only connection of its own, hardened and waiting for another's lock as the
-// program's connection does; only this thread uses the connection, so it takes no locks.
-void read_share(const boost::filesystem::path& file, const Listed_ids& listed, Reader_share* share)
+// Reads a share on a read-only connection of its own, hardened, waiting for another's lock as the
+// program's connection does and stopping a statement at the time limit of the caller's connection;
+// only this thread uses the connection, so it takes no locks.
+void read_share(const boost::filesystem::path& file, std::chrono::milliseconds time_limit,
+                const Listed_ids& listed, Reader_share* share)
 {
     try
     {
@@ -193,6 +196,7 @@ void read_share(const boost::filesystem::path& file, const Listed_ids& listed, R
         Database database(file, Database::open_readonly | Database::open_no_mutex);
         Kovra::SQLite::harden_connection(database);
         database.set_busy_timeout(BrenvikLib::busy_timeout);
+        database.set_statement_time_limit(time_limit);
         share->fields = read_fields_on(database, share->race_ids, listed);
     }
     catch (...)
@@ -240,7 +244,8 @@ std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
         readers.reserve(shares.size());
         Join_all join(&readers);
         for (Reader_share& share : shares)
-            readers.emplace_back(&read_share, std::cref(file), std::cref(listed), &share);
+            readers.emplace_back(&read_share, std::cref(file), database.statement_time_limit(),
+                                 std::cref(listed), &share);
     }
     std::unordered_map<int, Field> fields;
     for (Reader_share& share : shares)

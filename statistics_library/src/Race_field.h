@@ -50,8 +50,8 @@ using Field = std::vector<Field_entry>;
 
 // Reads the listed entries of the races (the ids without repeats) with their course totals. With at
 // least twice `races_per_reader` races (0: never) and a database file, up to four threads read shares
-// of the races, each on a read-only connection of its own; else `database` reads them all.
-// Throws Kovra::SQLite::Error.
+// of the races, each on a read-only connection of its own with the statement time limit of `database`;
+// else `database` reads them all. Throws Kovra::SQLite::Error (Time_limit_error past the limit).
 std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
                                            const std::vector<int>& race_ids, const Listed_ids& listed,
                                            std::size_t races_per_reader);

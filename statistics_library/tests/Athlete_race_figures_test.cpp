@@ -6,11 +6,13 @@
 #include <BrenvikLib/Race_analysis.h>
 
 #include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Hang_deadline.h>
 #include <Brenvik/Testing/Open_descriptors.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -241,6 +243,27 @@ TEST(Athlete_race_figures, readers_wait_for_a_writer_that_another_connection_kee
     EXPECT_NO_THROW(made = figures(db, races, athletes, 1));
     giving_up.join();
     EXPECT_EQ(made, expected);
+}
+
+// The readers of the course times stop at the time limit of the caller's connection. Only they meet
+// the view of loops that never ends: the caller's connection sees the rows through a temporary view.
+TEST(Athlete_race_figures, readers_stop_at_the_time_limit_of_the_callers_connection)
+{
+    const Brenvik::Testing::Hang_deadline hang(120);
+    Mixed_results_fixture fixture;
+    Fixture_database& db = fixture.db;
+    const std::vector<int> races = fixture.all_races();
+    const std::vector<int> athletes = fixture.athletes;
+    const std::vector<std::string> expected = figures(db, races, athletes, 0);
+    db.execute("CREATE TABLE Race_loop_rows AS SELECT * FROM Race_loop");
+    db.replace_with_endless_view("Race_loop",
+                                 "x AS id, x AS race_athlete_id, 1 AS number, NULL AS course_time");
+    db.execute("CREATE TEMP VIEW Race_loop AS SELECT * FROM main.Race_loop_rows");
+    db.database().set_statement_time_limit(std::chrono::milliseconds(100));
+
+    EXPECT_EQ(figures(db, races, athletes, 0), expected);
+    EXPECT_THAT([&] { figures(db, races, athletes, 1); },
+                ::testing::Throws<Kovra::SQLite::Time_limit_error>(Brenvik::Testing::with_code(9)));
 }
 
 } // namespace
