@@ -124,16 +124,16 @@ void rank_totals(std::vector<Row>& rows)
                   });
 }
 
-void analyse_individual(int competition_id, std::vector<Athlete_result>& athletes)
+void analyse_individual(int competition_id, Race_details& details)
 {
     std::vector<Row> rows;
-    for (auto& athlete : athletes)
+    for (auto& athlete : details.athletes)
     {
         set_cumulative_times(athlete.loops, athlete.start_time);
         Brenvik::set_time_totals(competition_id, athlete.loops, athlete.totals);
         rows.push_back(row_of(athlete));
     }
-    const int loop_count = static_cast<int>(athletes.front().loops.size());
+    const int loop_count = static_cast<int>(Brenvik::race_loop_count(details));
     for (int number = 1; number <= loop_count; ++number)
         rank_loops(rows, number);
     rank_totals(rows);
@@ -153,12 +153,12 @@ void copy_member_times(Team_result& team)
             }
 }
 
-void analyse_relay(int competition_id, std::vector<Team_result>& teams)
+void analyse_relay(int competition_id, Race_details& details)
 {
     std::vector<Row> members;
     std::vector<Row> team_rows;
     std::map<int, std::vector<Row>> legs; // by the number of the member's first loop
-    for (auto& team : teams)
+    for (auto& team : details.teams)
     {
         copy_member_times(team);
         set_cumulative_times(team.loops, team.start_time);
@@ -173,7 +173,7 @@ void analyse_relay(int competition_id, std::vector<Team_result>& teams)
         }
         team_rows.push_back(row_of(team));
     }
-    const int loop_count = static_cast<int>(teams.front().loops.size());
+    const int loop_count = static_cast<int>(Brenvik::race_loop_count(details));
     for (int number = 1; number <= loop_count; ++number)
     {
         rank_loops(members, number);
@@ -218,7 +218,7 @@ void get_race_analysis_impl(Kovra::SQLite::Database& database, int race_id, Race
     Kovra::SQLite::Statement competition(database, Brenvik::Result_sql::race_competition);
     const int competition_id = Brenvik::read_competition_id(competition, race_id);
     if (!details->teams.empty())
-        analyse_relay(competition_id, details->teams);
+        analyse_relay(competition_id, *details);
     else if (!details->athletes.empty())
-        analyse_individual(competition_id, details->athletes);
+        analyse_individual(competition_id, *details);
 }

@@ -170,9 +170,10 @@ TEST(Athlete_race_figures, an_athlete_entered_twice_is_taken_as_the_details_take
     EXPECT_EQ(figures(db, races, athletes), from_analysis(db, races, athletes));
 }
 
-// The analysis ranks as many loops as the race's first row has: here two, so that the shooting time
-// of loop 2, not of loop 3, orders the two athletes whose course and loop totals are equal.
-TEST(Athlete_race_figures, tied_totals_are_ordered_by_the_loops_the_first_row_has)
+// The analysis ranks as many loops as the row with the most loops has: here three, not the two of the
+// race's first row, so that the shooting time of loop 3 orders the two athletes whose course and loop
+// totals are equal.
+TEST(Athlete_race_figures, tied_totals_are_ordered_by_every_loop_of_the_race)
 {
     using namespace Result_cases;
     Fixture_database db;
@@ -190,7 +191,8 @@ TEST(Athlete_race_figures, tied_totals_are_ordered_by_the_loops_the_first_row_ha
     const std::vector<std::string> made = figures(db, {race}, athletes);
     EXPECT_EQ(made, from_analysis(db, {race}, athletes));
     ASSERT_EQ(made.size(), 2u);
-    EXPECT_NE(made[1].find("course_rank=2/"), std::string::npos) << made[1];
+    EXPECT_NE(made[0].find("course_rank=2/"), std::string::npos) << made[0];
+    EXPECT_NE(made[1].find("course_rank=3/"), std::string::npos) << made[1];
 }
 
 // An entry whose team row is gone is no member of a team, and so not ranked in a relay.
