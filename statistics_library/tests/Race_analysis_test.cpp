@@ -1,11 +1,11 @@
 #include "Result_cases.h"
+#include "Totals_cases.h"
 
 #include <BrenvikLib/Race_analysis.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 
 namespace
@@ -144,37 +144,6 @@ TEST_F(Race_analysis_sprint, second_run_gives_the_same_result)
         }
 }
 
-// One entry of a race, the entries in ascending athlete id: its team (0: none; teams are made in the
-// order of their numbers, so in ascending id), the number of its first loop, its loop times and rank.
-struct Entry_spec
-{
-    int team;
-    int first_number;
-    std::vector<double> times;
-    boost::optional<int> rank;
-};
-
-int add_race_of(Fixture_database& db, int competition_id, const std::vector<Entry_spec>& entries)
-{
-    const int race = add_race(db, competition_id);
-    std::map<int, int> teams;
-    for (const Entry_spec& entry : entries)
-        if (entry.team != 0)
-            teams.emplace(entry.team, 0);
-    for (auto& team : teams)
-        team.second = db.add_team("Team " + std::to_string(team.first), db.default_nation_id());
-    int count = 0;
-    for (const Entry_spec& entry : entries)
-    {
-        const int athlete = db.add_athlete("Athlete", std::to_string(++count), db.default_nation_id());
-        std::vector<Loop> loops(entry.times.begin(), entry.times.end());
-        add_result(db, race, athlete, entry.rank, loops,
-                   entry.team == 0 ? boost::none : boost::optional<int>(teams.at(entry.team)),
-                   entry.first_number);
-    }
-    return race;
-}
-
 struct Loop_count_case
 {
     const char* name;
@@ -249,25 +218,25 @@ TEST_P(Race_loop_count, is_the_most_loops_of_any_row_and_every_loop_is_ranked)
     }
 }
 
-const std::vector<double> three_loops = {100.0, 101.0, 102.0};
-const std::vector<double> slower_three_loops = {101.0, 102.0, 103.0};
+const std::vector<Loop> three_loops = {{100.0}, {101.0}, {102.0}};
+const std::vector<Loop> slower_three_loops = {{101.0}, {102.0}, {103.0}};
 
 INSTANTIATE_TEST_SUITE_P(Race_analysis, Race_loop_count,
                          testing::Values(Loop_count_case{"lowest_id_athlete_stops_after_loop_1",
                                                          Competition_id::sprint,
-                                                         {{0, 1, {98.0}, Status_rank::dnf},
+                                                         {{0, 1, {{98.0}}, Status_rank::dnf},
                                                           {0, 1, three_loops, 1},
                                                           {0, 1, slower_three_loops, 2}},
                                                          {1, 2, 3}},
                                          Loop_count_case{"a_later_athlete_runs_a_fourth_loop",
                                                          Competition_id::sprint,
-                                                         {{0, 1, {100.0, 100.0, 100.0}, 2},
-                                                          {0, 1, {99.0, 99.0, 99.0, 99.0}, 1},
-                                                          {0, 1, {98.0}, Status_rank::dnf}},
+                                                         {{0, 1, {{100.0}, {100.0}, {100.0}}, 2},
+                                                          {0, 1, {{99.0}, {99.0}, {99.0}, {99.0}}, 1},
+                                                          {0, 1, {{98.0}}, Status_rank::dnf}},
                                                          {1, 2, 3, 1}},
                                          Loop_count_case{"lowest_id_team_stops_in_leg_1",
                                                          Competition_id::relay,
-                                                         {{1, 1, {98.0}, Status_rank::dnf},
+                                                         {{1, 1, {{98.0}}, Status_rank::dnf},
                                                           {2, 1, three_loops, 1},
                                                           {2, 4, three_loops, 1},
                                                           {2, 7, three_loops, 1},
@@ -276,6 +245,48 @@ INSTANTIATE_TEST_SUITE_P(Race_analysis, Race_loop_count,
                                                           {3, 7, slower_three_loops, 2}},
                                                          {1, 2, 3, 1, 2, 3, 1, 2, 3}}),
                          [](const testing::TestParamInfo<Loop_count_case>& info) { return info.param.name; });
+
+class Race_totals : public testing::TestWithParam<Totals_cases::Totals_case>
+{
+};
+
+void expect_total(const Optional_time& total, const Optional_rank& rank, const Optional_rank& expected,
+                  const char* kind, std::size_t row)
+{
+    EXPECT_EQ(rank, expected) << kind << " total of row " << row;
+    EXPECT_EQ(total.has_value(), expected.has_value()) << kind << " total of row " << row;
+}
+
+TEST_P(Race_totals, rank_only_the_rows_that_have_every_loop_of_their_ranking)
+{
+    const Totals_cases::Totals_case& c = GetParam();
+    Fixture_database db;
+    const Race_details details = analysed(db, add_race_of(db, c.competition_id, c.entries));
+
+    std::vector<const Result_totals*> rows;
+    for (const Athlete_result& athlete : details.athletes)
+        rows.push_back(&athlete.totals);
+    for (const Team_result& team : details.teams)
+    {
+        rows.push_back(&team.totals);
+        for (const Athlete_result& member : team.members)
+            rows.push_back(&member.totals);
+    }
+    ASSERT_EQ(rows.size(), c.ranks.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        const Result_totals& totals = *rows[i];
+        const Totals_cases::Total_ranks& expected = c.ranks[i];
+        expect_total(totals.loop_time, totals.loop_rank, expected.loop, "loop", i);
+        expect_total(totals.course_time, totals.course_rank, expected.course, "course", i);
+        expect_total(totals.range_time, totals.range_rank, expected.range, "range", i);
+        expect_total(totals.shooting_time, totals.shooting_rank, expected.shooting, "shooting", i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Race_analysis, Race_totals, testing::ValuesIn(Totals_cases::totals_cases()),
+                         [](const testing::TestParamInfo<Totals_cases::Totals_case>& info)
+                         { return info.param.name; });
 
 TEST(Race_analysis, race_without_results_changes_nothing)
 {

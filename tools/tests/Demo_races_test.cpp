@@ -1,6 +1,11 @@
+#include <Brenvik/Testing/Optional_printer.h>
+#include <BrenvikLib/Athlete_race_figures.h>
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_analysis.h>
 #include <BrenvikLib/Race_details.h>
 #include <Kovra/SQLite/SQLite.h>
+
+#include <boost/date_time/posix_time/posix_time_io.hpp>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,35 @@ TEST_F(Demo_races, race_353_has_three_loops_and_its_winner_is_ranked_in_each)
         EXPECT_TRUE(loop.loop_rank) << "loop " << loop.number;
         EXPECT_TRUE(loop.course_rank) << "loop " << loop.number;
     }
+}
+
+// A sprint in which athlete 514, who did not finish, ran loop 1 only.
+TEST_F(Demo_races, race_1026_ranks_its_winner_first_by_course_total_and_the_non_finisher_not_at_all)
+{
+    const int race = 1026;
+    const Race_details details = analysed(race);
+    const Athlete_result* winner = with_rank(details, 1);
+    ASSERT_NE(winner, nullptr);
+    EXPECT_EQ(winner->totals.course_rank, std::make_pair(1, boost::posix_time::time_duration()));
+    const Athlete_result* stopped = nullptr;
+    for (const Athlete_result& athlete : details.athletes)
+        if (athlete.person.id == 514)
+            stopped = &athlete;
+    ASSERT_NE(stopped, nullptr);
+    EXPECT_EQ(stopped->rank, BrenvikLib::Status_rank::dnf);
+    EXPECT_EQ(stopped->loops.size(), 1u);
+    EXPECT_FALSE(stopped->totals.loop_time);
+    EXPECT_FALSE(stopped->totals.course_time);
+    EXPECT_FALSE(stopped->totals.course_rank);
+
+    // The comparison page's speed ranks.
+    std::vector<Athlete_race_figures> figures;
+    get_athlete_race_figures_impl(*db_, {race}, {winner->person.id, stopped->person.id}, &figures);
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(figures[0].totals.course_rank, winner->totals.course_rank);
+    EXPECT_EQ(figures[0].totals.course_time, winner->totals.course_time);
+    EXPECT_FALSE(figures[1].totals.course_rank);
+    EXPECT_FALSE(figures[1].totals.course_time);
 }
 
 } // namespace

@@ -177,6 +177,19 @@ TEST_F(Analysis_table, the_total_cumulative_time_is_that_of_the_last_loop_missin
     EXPECT_FALSE(source->index(0, total).data().toString().isEmpty());
 }
 
+TEST_F(Analysis_table, an_athlete_short_of_loops_has_no_time_totals)
+{
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
+    ASSERT_EQ(column_texts(*proxy, 2), (QStringList{"Fak", "Boe", "Dahl"}));
+    for (const int kind : {loop_time_kind, course_time_kind, range_time_kind, shooting_time_kind})
+    {
+        const int total = proxy->mapFromSource(source->index(0, source_column(0, kind))).column();
+        EXPECT_FALSE(proxy->index(0, total).data().toString().isEmpty()) << kind;
+        EXPECT_FALSE(proxy->index(1, total).data().toString().isEmpty()) << kind;
+        EXPECT_TRUE(proxy->index(2, total).data().toString().isEmpty()) << kind;
+    }
+}
+
 TEST_F(Analysis_table, a_tooltip_is_made_once_on_demand_never_for_a_fixed_column)
 {
     build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
