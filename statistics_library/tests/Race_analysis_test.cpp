@@ -148,7 +148,7 @@ struct Loop_count_case
 {
     const char* name;
     int competition_id;
-    std::vector<Entry_spec> entries;
+    std::vector<Planned_entry> entries;
     std::vector<int> positions; // of the race's loops
 };
 

@@ -89,7 +89,7 @@ inline int add_result(Brenvik::Testing::Fixture_database& db, int race_id, int a
 
 // One entry of a race made by add_race_of: its team (0: none), the number of its first loop, its loops
 // and its rank.
-struct Entry_spec
+struct Planned_entry
 {
     int team;
     int first_number;
@@ -116,17 +116,17 @@ inline int add_race(Brenvik::Testing::Fixture_database& db, int competition_id,
 // A race of that competition with the entries, whose athletes are made in their order (so in ascending
 // id), and whose teams in the order of their numbers (so in ascending id); returns the race id.
 inline int add_race_of(Brenvik::Testing::Fixture_database& db, int competition_id,
-                       const std::vector<Entry_spec>& entries)
+                       const std::vector<Planned_entry>& entries)
 {
     const int race = add_race(db, competition_id);
     std::map<int, int> teams;
-    for (const Entry_spec& entry : entries)
+    for (const Planned_entry& entry : entries)
         if (entry.team != 0)
             teams.emplace(entry.team, 0);
     for (auto& team : teams)
         team.second = db.add_team("Team " + std::to_string(team.first), db.default_nation_id());
     int count = 0;
-    for (const Entry_spec& entry : entries)
+    for (const Planned_entry& entry : entries)
     {
         const int athlete = db.add_athlete("Athlete", std::to_string(++count), db.default_nation_id());
         add_result(db, race, athlete, entry.rank, entry.loops,

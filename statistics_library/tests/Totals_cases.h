@@ -30,7 +30,7 @@ struct Totals_case
 {
     const char* name;
     int competition_id;
-    std::vector<Entry_spec> entries;
+    std::vector<Planned_entry> entries;
     // Of the rows in the order of the details: the athletes, or each team followed by its members.
     std::vector<Total_ranks> ranks;
 };
