@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <iterator>
+#include <map>
 #include <thread>
 
 namespace Brenvik
@@ -48,6 +50,7 @@ enum Column
 struct Read_entry
 {
     Field_entry entry;
+    std::vector<int> numbers; // of its loops
     bool listed = false;
     bool course_missing = false;
 };
@@ -72,13 +75,11 @@ Read_entry read_entry(Kovra::SQLite::Statement& statement, const Listed_ids& lis
 void add_loop(Kovra::SQLite::Statement& statement, Read_entry& read)
 {
     Field_entry& entry = read.entry;
-    if (entry.in_team())
-    {
-        int number = 0;
-        read_int(statement, loop_number, &number);
-        if (entry.leg < 0 || number < entry.leg)
-            entry.leg = number;
-    }
+    int number = 0;
+    read_int(statement, loop_number, &number);
+    read.numbers.push_back(number);
+    if (entry.in_team() && (entry.leg < 0 || number < entry.leg))
+        entry.leg = number;
     Optional_time time;
     Kovra::SQLite::read_value(statement, course_time, &time);
     if (read.course_missing)
@@ -132,6 +133,36 @@ boost::optional<int> Listed_ids::team(const boost::optional<int>& team_id) const
 namespace
 {
 
+// The missing loops of the listed entries of one race, ranking by ranking: the entries without a team,
+// and the members of each leg. An entry that lacks a loop has no course total.
+void set_missing_loops(const std::vector<Read_entry*>& entries)
+{
+    std::map<std::pair<bool, int>, std::vector<Read_entry*>> rankings;
+    for (Read_entry* read : entries)
+    {
+        std::sort(read->numbers.begin(), read->numbers.end());
+        read->numbers.erase(std::unique(read->numbers.begin(), read->numbers.end()), read->numbers.end());
+        rankings[{read->entry.in_team(), read->entry.leg}].push_back(read);
+    }
+    for (const auto& ranking : rankings)
+    {
+        std::vector<int> numbers;
+        for (const Read_entry* read : ranking.second)
+            numbers.insert(numbers.end(), read->numbers.begin(), read->numbers.end());
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (Read_entry* read : ranking.second)
+        {
+            if (read->numbers.size() == numbers.size())
+                continue;
+            Field_entry& entry = read->entry;
+            std::set_difference(numbers.begin(), numbers.end(), read->numbers.begin(), read->numbers.end(),
+                                std::back_inserter(entry.missing_loops));
+            entry.course_total.reset();
+        }
+    }
+}
+
 // The fields of the races as one statement on `database` reads them.
 std::unordered_map<int, Field> read_fields_on(Kovra::SQLite::Database& database,
                                               const std::vector<int>& race_ids, const Listed_ids& listed)
@@ -166,12 +197,16 @@ std::unordered_map<int, Field> read_fields_on(Kovra::SQLite::Database& database,
     }
 
     std::unordered_map<int, Field> fields;
-    for (const auto& race : races)
+    for (auto& race : races)
     {
-        Field& field = fields[race.first];
-        for (const Read_entry& read : race.second)
+        std::vector<Read_entry*> listed_entries;
+        for (Read_entry& read : race.second)
             if (read.listed)
-                field.push_back(read.entry);
+                listed_entries.push_back(&read);
+        set_missing_loops(listed_entries);
+        Field& field = fields[race.first];
+        for (const Read_entry* read : listed_entries)
+            field.push_back(std::move(read->entry));
     }
     return fields;
 }

@@ -40,7 +40,10 @@ struct Field_entry
     int athlete_id = 0;
     boost::optional<int> team_id; // set when its team row exists
     int leg = 0;                  // a team member's: the number of its first loop
-    Optional_time course_total;   // empty when one of its loops lacks the course time
+    // The loop numbers that the entry lacks and another entry of its ranking has, ascending.
+    std::vector<int> missing_loops;
+    // Empty when one of its loops lacks the course time, or when it lacks a loop (missing_loops).
+    Optional_time course_total;
 
     bool in_team() const { return team_id.has_value(); }
 };
