@@ -115,7 +115,7 @@ void remove_leftover_temporaries(const fs::path& target)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         if (Detail::Temporary_file::is_temporary_of(entry.path().filename().string(), target_name) &&
             fs::is_regular_file(entry.symlink_status()))
-            fs::remove(entry.path());
+            Detail::Temporary_file::remove_unused_temporary(entry.path());
 }
 
 } // namespace Kovra::Filesystem

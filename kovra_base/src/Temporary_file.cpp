@@ -6,6 +6,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace Kovra::Filesystem::Detail
@@ -53,26 +54,46 @@ void sync_folder(const boost::filesystem::path& folder, const boost::filesystem:
 Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mode)
     : target_(written_file(target))
 {
-    for (int attempt = 0; attempt < 100; ++attempt)
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt)
     {
         name_ = target_.string() + random_suffix();
         const int created = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (created >= 0)
+        if (created < 0)
         {
-            descriptor_.reset(created);
-            return;
+            error = errno;
+            continue;
         }
-        if (errno != EEXIST)
-            break;
+        descriptor_.reset(created);
+        if (claim())
+            return;
+        error = EEXIST; // taken for a leftover by a remover, which removes it: another name
     }
-    throw_error("Cannot create file", target_, errno);
+    throw_error("Cannot create file", target_, error);
 }
 
 Temporary_file::~Temporary_file()
 {
     descriptor_.reset(-1);
     if (!renamed_)
-        ::unlink(name_.c_str());
+        ::unlink(name_.c_str()); // still locked, so no remover takes it meanwhile
+    lock_.reset(-1);
+}
+
+bool Temporary_file::claim()
+{
+    // EWOULDBLOCK: a remover holds it; another error: the file system has no such locks.
+    if (::flock(descriptor_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat status;
+    if (::fstat(descriptor_.get(), &status) != 0)
+        throw_error("Cannot create file", target_, errno);
+    if (status.st_nlink == 0)
+        return false; // a remover took it before the lock
+    lock_.reset(::dup(descriptor_.get()));
+    if (lock_.get() < 0)
+        throw_error("Cannot create file", target_, errno);
+    return true;
 }
 
 void Temporary_file::set_mode(mode_t mode)
@@ -104,6 +125,7 @@ void Temporary_file::commit()
     if (std::rename(name_.c_str(), target_.c_str()) != 0)
         throw_error("Cannot replace file", target_, errno);
     renamed_ = true;
+    lock_.reset(-1);
     sync_folder(target_.parent_path(), target_);
 }
 
@@ -114,6 +136,29 @@ bool Temporary_file::is_temporary_of(const std::string& name, const std::string&
            name.compare(0, start, target_name) == 0 &&
            name.compare(start, suffix_start.size(), suffix_start) == 0 &&
            name.find_first_not_of(digits, start + suffix_start.size()) == std::string::npos;
+}
+
+bool Temporary_file::remove_unused_temporary(const boost::filesystem::path& path)
+{
+    const Descriptor descriptor(
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (descriptor.get() < 0)
+    {
+        if (errno == ENOENT || errno == EACCES) // gone, or unreadable and so of unknown use: kept
+            return false;
+        throw_error("Cannot open file", path, errno);
+    }
+    if (::flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false; // its writer lives
+    struct stat opened, named;
+    if (::fstat(descriptor.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        ::lstat(path.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        return false; // renamed over its target or replaced meanwhile
+    if (::unlink(path.c_str()) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    throw_error("Cannot remove file", path, errno);
 }
 
 } // namespace Kovra::Filesystem::Detail

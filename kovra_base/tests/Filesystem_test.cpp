@@ -14,8 +14,11 @@
 #include <functional>
 #include <optional>
 
+#include <csignal>
+
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
@@ -212,6 +215,67 @@ TEST_F(Filesystem, leftover_temporaries_of_a_file_are_removed_and_nothing_else)
     EXPECT_TRUE(fs::is_symlink(folder / "x.xml.tmp456789ab"));
     EXPECT_EQ(load(folder / "x.xml"), "old");
     Kovra::Filesystem::remove_leftover_temporaries(folder / "missing" / "x.xml");
+}
+
+// Runs while the saving write is refused: stops the process there, with its temporary open.
+void stop_here(int)
+{
+    ::raise(SIGSTOP);
+}
+
+// A child process stopped in the middle of save_file(path, ...); killed when it goes.
+class Stopped_writer
+{
+public:
+    explicit Stopped_writer(const fs::path& path) : pid_(::fork())
+    {
+        if (pid_ == 0)
+        {
+            const File_size_limit limit(10, &stop_here);
+            try
+            {
+                save_file(path, std::string(100, 'x'));
+            }
+            catch (...)
+            {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        stopped_ = pid_ > 0 && ::waitpid(pid_, &status, WUNTRACED) == pid_ && WIFSTOPPED(status);
+    }
+    ~Stopped_writer() { kill(); }
+    Stopped_writer(const Stopped_writer&) = delete;
+    Stopped_writer& operator=(const Stopped_writer&) = delete;
+
+    bool stopped() const { return stopped_; }
+
+    void kill()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_;
+    bool stopped_ = false;
+};
+
+TEST_F(Filesystem, the_temporary_of_a_live_writer_is_kept_and_removed_once_the_writer_is_killed)
+{
+    Stopped_writer writer(folder / "x.xml");
+    ASSERT_TRUE(writer.stopped());
+    ASSERT_EQ(entries().size(), 1u); // its temporary
+
+    Kovra::Filesystem::remove_leftover_temporaries(folder / "x.xml");
+    EXPECT_EQ(entries().size(), 1u) << "the temporary of a live writer was removed";
+
+    writer.kill();
+    Kovra::Filesystem::remove_leftover_temporaries(folder / "x.xml");
+    EXPECT_TRUE(entries().empty());
 }
 
 struct Link_case

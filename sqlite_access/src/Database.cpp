@@ -1,11 +1,13 @@
 #include <Kovra/SQLite/Database.h>
 
 #include <Kovra/SQLite/Error.h>
+#include <Kovra/SQLite/Progress_guard.h>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace Kovra::SQLite
 {
@@ -35,6 +37,10 @@ Database::~Database()
 void Database::open(const boost::filesystem::path& path, int flags)
 {
     close();
+    statement_time_limit_ = std::chrono::milliseconds(0);
+    deadline_.reset();
+    stopped_at_deadline_ = false;
+    progress_guarded_ = false; // a guard of the connection before no longer counts
     // On POSIX the native path is the file name's bytes, UTF-8 on this platform.
     const int result = sqlite3_open_v2(path.string().c_str(), &connection_, flags, nullptr);
     if (result == SQLITE_OK)
@@ -67,6 +73,54 @@ void Database::set_busy_timeout(std::chrono::milliseconds timeout)
         std::max<std::chrono::milliseconds::rep>(timeout.count(), 0), INT_MAX);
     if (sqlite3_busy_timeout(connection_, static_cast<int>(clamped)) != SQLITE_OK)
         throw_error(*this);
+}
+
+void Database::set_statement_time_limit(std::chrono::milliseconds limit)
+{
+    if (!connection_)
+        throw Error(SQLITE_MISUSE, not_open_message);
+    statement_time_limit_ = std::max(limit, std::chrono::milliseconds(0));
+    if (!progress_guarded_)
+        install_progress_handler();
+}
+
+std::chrono::milliseconds Database::statement_time_limit() const noexcept
+{
+    return statement_time_limit_;
+}
+
+void Database::install_progress_handler() noexcept
+{
+    if (statement_time_limit_.count() > 0)
+        sqlite3_progress_handler(connection_, Progress_guard::default_instructions, &Database::progress,
+                                 this);
+    else
+        sqlite3_progress_handler(connection_, 0, nullptr, nullptr);
+}
+
+int Database::progress(void* database) noexcept
+{
+    auto* self = static_cast<Database*>(database);
+    if (!self->deadline_ || Clock::now() <= *self->deadline_)
+        return 0;
+    self->stopped_at_deadline_ = true;
+    return 1;
+}
+
+std::optional<Database::Clock::time_point> Database::begin_step(Clock::time_point started) noexcept
+{
+    std::optional<Clock::time_point> previous = deadline_;
+    deadline_.reset();
+    if (statement_time_limit_.count() > 0)
+        deadline_ = started + statement_time_limit_;
+    stopped_at_deadline_ = false;
+    return previous;
+}
+
+bool Database::end_step(std::optional<Clock::time_point> previous) noexcept
+{
+    deadline_ = previous;
+    return std::exchange(stopped_at_deadline_, false);
 }
 
 int Database::error_code() const

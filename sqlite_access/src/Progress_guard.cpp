@@ -5,20 +5,10 @@
 
 #include <sqlite3.h>
 
-#include <mutex>
-#include <set>
 #include <utility>
 
 namespace Kovra::SQLite
 {
-
-namespace
-{
-
-std::mutex guarded_mutex;
-std::set<sqlite3*> guarded_connections;
-
-} // namespace
 
 int Progress_guard::progress(void* guard)
 {
@@ -37,20 +27,20 @@ Progress_guard::Progress_guard(Database& db, Interrupt interrupt, int instructio
 {
     if (!connection_)
         throw Error(SQLITE_MISUSE, "database is not open");
-    std::lock_guard<std::mutex> lock(guarded_mutex);
-    if (!guarded_connections.insert(connection_).second)
+    if (db.progress_guarded_)
         throw Error(SQLITE_MISUSE, "the connection already has a progress handler");
+    db.progress_guarded_ = true;
     sqlite3_progress_handler(connection_, instructions > 0 ? instructions : default_instructions,
                              &Progress_guard::progress, this);
 }
 
 Progress_guard::~Progress_guard()
 {
-    std::lock_guard<std::mutex> lock(guarded_mutex);
-    guarded_connections.erase(connection_);
     // A connection closed meanwhile (and maybe another opened) is left alone.
-    if (database_->handle() == connection_)
-        sqlite3_progress_handler(connection_, 0, nullptr, nullptr);
+    if (database_->handle() != connection_)
+        return;
+    database_->progress_guarded_ = false;
+    database_->install_progress_handler();
 }
 
 } // namespace Kovra::SQLite

@@ -36,11 +36,17 @@ void Statement::prepare(const std::string& sql)
 bool Statement::step()
 {
     require_prepared();
+    if (!sqlite3_stmt_busy(handle))
+        started_ = std::chrono::steady_clock::now();
+    const auto previous = database->begin_step(started_);
     const int result = sqlite3_step(handle);
+    const bool stopped_at_deadline = database->end_step(previous);
     if (result == SQLITE_ROW)
         return true;
     if (result == SQLITE_DONE)
         return false;
+    if (stopped_at_deadline && (result & 0xff) == SQLITE_INTERRUPT)
+        throw Time_limit_error(database->statement_time_limit());
     throw_error(*database);
 }
 

@@ -125,14 +125,23 @@ std::map<int, std::vector<Own_entry>> read_own_entries(Kovra::SQLite::Database& 
     return entries;
 }
 
-Athlete_race_figures figures_of(const Own_entry& entry, const Optional_rank& course_rank)
+// A row of a race settled from its field: the athlete's entry, its row in the field and its rank.
+struct Settled_row
 {
+    const Own_entry* entry;
+    const Field_entry* ranked;
+    Optional_rank course_rank;
+};
+
+Athlete_race_figures figures_of(const Settled_row& row)
+{
+    const Own_entry& entry = *row.entry;
     Athlete_race_figures figures;
     figures.rank = entry.rank;
     figures.finish_time = entry.finish_time;
     Brenvik::add_shooting_totals(entry.competition_id, entry.loops, &figures.totals);
-    Brenvik::set_time_totals(entry.competition_id, entry.loops, figures.totals);
-    figures.totals.course_rank = course_rank;
+    Brenvik::set_time_totals(entry.competition_id, entry.loops, row.ranked->missing_loops, figures.totals);
+    figures.totals.course_rank = row.course_rank;
     return figures;
 }
 
@@ -159,8 +168,8 @@ const Field_entry* find_entry(const Field& field, int entry_id)
 // A race's figures: settled from the fields, or read through the details and the analysis.
 struct Race_figures
 {
-    std::vector<std::pair<const Own_entry*, Optional_rank>> settled; // the rows the analysis ranks
-    std::vector<Athlete_result> analysed;                            // the same rows, of an open race
+    std::vector<Settled_row> settled;     // the rows the analysis ranks
+    std::vector<Athlete_result> analysed; // the same rows, of an open race
 };
 
 // A tie and where its rank goes.
@@ -197,7 +206,7 @@ std::vector<int> settle(const std::map<int, std::vector<Own_entry>>& own,
             if (rank.tied)
                 ties->push_back(
                     Tie_slot{Brenvik::Course_tie{race.first, &field, ranked, rank}, settled.size()});
-            settled.emplace_back(&entry, rank.rank);
+            settled.push_back(Settled_row{&entry, ranked, rank.rank});
         }
     }
     return open;
@@ -211,7 +220,7 @@ void decide_ties(Kovra::SQLite::Database& database, const std::vector<Tie_slot>&
         asked.push_back(slot.tie);
     const std::vector<Optional_rank> ranks = Brenvik::resolve_course_ties(database, asked);
     for (std::size_t i = 0; i < ties.size(); ++i)
-        (*races)[ties[i].tie.race_id].settled[ties[i].settled_index].second = ranks[i];
+        (*races)[ties[i].tie.race_id].settled[ties[i].settled_index].course_rank = ranks[i];
 }
 
 // The rows of the analysed details that the analysis ranks.
@@ -248,9 +257,9 @@ void append_race(const Race_figures& race, std::size_t race_index, const std::ve
             made.athlete_index = a;
             figures->push_back(std::move(made));
         };
-        for (const auto& settled : race.settled)
-            if (settled.first->athlete_id == athlete_ids[a])
-                append(figures_of(*settled.first, settled.second));
+        for (const Settled_row& settled : race.settled)
+            if (settled.entry->athlete_id == athlete_ids[a])
+                append(figures_of(settled));
         for (const Athlete_result& row : race.analysed)
             if (row.person.id == athlete_ids[a])
                 append(figures_of(row));

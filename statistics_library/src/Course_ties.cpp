@@ -15,22 +15,16 @@ namespace Brenvik
 namespace
 {
 
-// The rows a tie is decided on: the tied rows and, without teams, the race's first row (the lowest
-// athlete id, as the details order their athletes).
+// The rows a tie is decided on: the rows of its ranking with the same total. The analysis' sorts by
+// the loops that none of them has keep them in their order, so analysing them alone orders them as
+// analysing the whole race does.
 std::vector<const Field_entry*> tie_rows(const Course_tie& tie)
 {
     const bool teams = has_teams(*tie.field);
     std::vector<const Field_entry*> rows;
-    const Field_entry* first = nullptr;
     for (const Field_entry& other : *tie.field)
-    {
-        if (!teams && (!first || other.athlete_id < first->athlete_id))
-            first = &other;
         if (same_ranking(*tie.entry, other, teams) && other.course_total == tie.entry->course_total)
             rows.push_back(&other);
-    }
-    if (first && std::find(rows.begin(), rows.end(), first) == rows.end())
-        rows.push_back(first);
     return rows;
 }
 
@@ -109,18 +103,11 @@ Optional_rank decide(Kovra::SQLite::Database& database, const Course_tie& tie,
 {
     Race_details details = partial_details(tie_rows(tie), rows);
     get_race_analysis_impl(database, tie.race_id, &details);
-    int smaller = 0;
-    int rank = 0;
+    int rank = 1;
     for (const Athlete_result* row : ranked_rows(details))
-    {
-        const Optional_time& total = row->totals.course_time;
-        if (total && *total < *tie.entry->course_total)
-            ++smaller;
         if (row->person.id == tie.entry->athlete_id && row->totals.course_rank)
             rank = row->totals.course_rank->first;
-    }
-    // Ranks among the tied rows start after the partial details' smaller rows.
-    return std::make_pair(tie.rank.rank->first + rank - smaller - 1, tie.rank.rank->second);
+    return std::make_pair(tie.rank.rank->first + rank - 1, tie.rank.rank->second);
 }
 
 } // namespace

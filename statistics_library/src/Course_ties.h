@@ -19,9 +19,8 @@ struct Course_tie
 
 // The course-time ranks that the race analysis gives the tied entries, in the order of `ties`. The
 // analysis' sorts are stable, so they leave the rows of one total in the same order among themselves
-// whatever the other rows: each tie is decided by analysing only its tied rows and, in a race without
-// teams, the race's first row, whose loops set how many loops are ranked. A race must not list one
-// athlete twice. Throws Kovra::SQLite::Error.
+// whatever the other rows: each tie is decided by analysing only its tied rows. A race must not list
+// one athlete twice. Throws Kovra::SQLite::Error.
 std::vector<Optional_rank> resolve_course_ties(Kovra::SQLite::Database& database,
                                                const std::vector<Course_tie>& ties);
 

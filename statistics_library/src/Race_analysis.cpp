@@ -124,16 +124,36 @@ void rank_totals(std::vector<Row>& rows)
                   });
 }
 
-void analyse_individual(int competition_id, std::vector<Athlete_result>& athletes)
+// The time totals of rows ranked together: a row that lacks a loop number another of them has
+// counts it as a loop without times.
+void set_group_totals(int competition_id, const std::vector<Row>& rows)
+{
+    std::vector<int> numbers;
+    for (const Row& row : rows)
+        for (const Loop_result& loop : *row.loops)
+            numbers.push_back(loop.number);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (const Row& row : rows)
+    {
+        std::vector<int> missing;
+        for (const int number : numbers)
+            if (!find_loop(*row.loops, number))
+                missing.push_back(number);
+        Brenvik::set_time_totals(competition_id, *row.loops, missing, *row.totals);
+    }
+}
+
+void analyse_individual(int competition_id, Race_details& details)
 {
     std::vector<Row> rows;
-    for (auto& athlete : athletes)
+    for (auto& athlete : details.athletes)
     {
         set_cumulative_times(athlete.loops, athlete.start_time);
-        Brenvik::set_time_totals(competition_id, athlete.loops, athlete.totals);
         rows.push_back(row_of(athlete));
     }
-    const int loop_count = static_cast<int>(athletes.front().loops.size());
+    set_group_totals(competition_id, rows);
+    const int loop_count = static_cast<int>(Brenvik::race_loop_count(details));
     for (int number = 1; number <= loop_count; ++number)
         rank_loops(rows, number);
     rank_totals(rows);
@@ -153,27 +173,30 @@ void copy_member_times(Team_result& team)
             }
 }
 
-void analyse_relay(int competition_id, std::vector<Team_result>& teams)
+void analyse_relay(int competition_id, Race_details& details)
 {
     std::vector<Row> members;
     std::vector<Row> team_rows;
     std::map<int, std::vector<Row>> legs; // by the number of the member's first loop
-    for (auto& team : teams)
+    for (auto& team : details.teams)
     {
         copy_member_times(team);
         set_cumulative_times(team.loops, team.start_time);
-        Brenvik::set_time_totals(competition_id, team.loops, team.totals);
         for (auto& member : team.members)
         {
             set_cumulative_times(member.loops, Optional_time());
-            Brenvik::set_time_totals(competition_id, member.loops, member.totals);
             members.push_back(row_of(member));
-            if (!member.loops.empty())
+            if (member.loops.empty()) // in no leg
+                Brenvik::set_time_totals(competition_id, member.loops, {}, member.totals);
+            else
                 legs[member.loops.front().number].push_back(row_of(member));
         }
         team_rows.push_back(row_of(team));
     }
-    const int loop_count = static_cast<int>(teams.front().loops.size());
+    set_group_totals(competition_id, team_rows);
+    for (const auto& leg : legs)
+        set_group_totals(competition_id, leg.second);
+    const int loop_count = static_cast<int>(Brenvik::race_loop_count(details));
     for (int number = 1; number <= loop_count; ++number)
     {
         rank_loops(members, number);
@@ -189,24 +212,30 @@ void analyse_relay(int competition_id, std::vector<Team_result>& teams)
 namespace Brenvik
 {
 
-void set_time_totals(int competition_id, const std::vector<Loop_result>& loops, Result_totals& totals)
+void set_time_totals(int competition_id, const std::vector<Loop_result>& loops,
+                     const std::vector<int>& missing_numbers, Result_totals& totals)
 {
     for (std::size_t k = 0; k < std::size(total_kinds); ++k)
     {
         const Time_kind& kind = total_kinds[k];
         const bool shooting_kind = k >= 2;
+        // Whether a loop without this kind's time empties the total.
+        const auto needs_time = [&](int number)
+        { return !shooting_kind || is_shooting_loop(competition_id, number); };
         Optional_time total = boost::posix_time::time_duration(0, 0, 0);
         for (const auto& loop : loops)
         {
             const Optional_time& time = loop.*kind.loop_time;
             if (time)
                 *total += *time;
-            else if (!shooting_kind || is_shooting_loop(competition_id, loop.number))
+            else if (needs_time(loop.number))
             {
                 total.reset();
                 break;
             }
         }
+        if (std::any_of(missing_numbers.begin(), missing_numbers.end(), needs_time))
+            total.reset();
         totals.*kind.total_time = total;
     }
 }
@@ -218,7 +247,7 @@ void get_race_analysis_impl(Kovra::SQLite::Database& database, int race_id, Race
     Kovra::SQLite::Statement competition(database, Brenvik::Result_sql::race_competition);
     const int competition_id = Brenvik::read_competition_id(competition, race_id);
     if (!details->teams.empty())
-        analyse_relay(competition_id, details->teams);
+        analyse_relay(competition_id, *details);
     else if (!details->athletes.empty())
-        analyse_individual(competition_id, details->athletes);
+        analyse_individual(competition_id, *details);
 }

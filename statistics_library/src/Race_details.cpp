@@ -11,6 +11,14 @@
 namespace
 {
 
+template <typename Row> std::size_t most_loops(const std::vector<Row>& rows)
+{
+    std::size_t most = 0;
+    for (const Row& row : rows)
+        most = std::max(most, row.loops.size());
+    return most;
+}
+
 int first_loop_number(const Athlete_result& member)
 {
     return member.loops.empty() ? 0 : member.loops.front().number;
@@ -90,15 +98,16 @@ void complete_details(int competition_id, Race_details& details)
     for (auto& athlete : details.athletes)
         add_shooting_totals(competition_id, athlete.loops, &athlete.totals);
 
-    std::size_t loop_count = 0;
-    if (!details.teams.empty())
-        loop_count = details.teams.front().loops.size();
-    else if (!details.athletes.empty())
-        loop_count = details.athletes.front().loops.size();
+    const std::size_t loop_count = race_loop_count(details);
     for (std::size_t i = 0; i < loop_count; ++i)
         details.shooting_position_ids.push_back(
             shooting_position_id(competition_id, static_cast<int>(i) + 1));
     details.has_start_time_gap = has_start_time_gap(competition_id);
+}
+
+std::size_t race_loop_count(const Race_details& details)
+{
+    return details.teams.empty() ? most_loops(details.athletes) : most_loops(details.teams);
 }
 
 } // namespace Brenvik

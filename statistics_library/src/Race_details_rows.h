@@ -66,4 +66,8 @@ private:
 // shooting positions and the start-time gap flag.
 void complete_details(int competition_id, Race_details& details);
 
+// The race's loop count: the most loops that any of its teams has, or any of its athletes in a race
+// without teams; 0 without rows.
+std::size_t race_loop_count(const Race_details& details);
+
 } // namespace Brenvik

@@ -8,7 +8,10 @@
 #include <Kovra/SQLite/SQLite.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <iterator>
+#include <map>
 #include <thread>
 
 namespace Brenvik
@@ -47,6 +50,7 @@ enum Column
 struct Read_entry
 {
     Field_entry entry;
+    std::vector<int> numbers; // of its loops
     bool listed = false;
     bool course_missing = false;
 };
@@ -71,13 +75,11 @@ Read_entry read_entry(Kovra::SQLite::Statement& statement, const Listed_ids& lis
 void add_loop(Kovra::SQLite::Statement& statement, Read_entry& read)
 {
     Field_entry& entry = read.entry;
-    if (entry.in_team())
-    {
-        int number = 0;
-        read_int(statement, loop_number, &number);
-        if (entry.leg < 0 || number < entry.leg)
-            entry.leg = number;
-    }
+    int number = 0;
+    read_int(statement, loop_number, &number);
+    read.numbers.push_back(number);
+    if (entry.in_team() && (entry.leg < 0 || number < entry.leg))
+        entry.leg = number;
     Optional_time time;
     Kovra::SQLite::read_value(statement, course_time, &time);
     if (read.course_missing)
@@ -131,6 +133,36 @@ boost::optional<int> Listed_ids::team(const boost::optional<int>& team_id) const
 namespace
 {
 
+// The missing loops of the listed entries of one race, ranking by ranking: the entries without a team,
+// and the members of each leg. An entry that lacks a loop has no course total.
+void set_missing_loops(const std::vector<Read_entry*>& entries)
+{
+    std::map<std::pair<bool, int>, std::vector<Read_entry*>> rankings;
+    for (Read_entry* read : entries)
+    {
+        std::sort(read->numbers.begin(), read->numbers.end());
+        read->numbers.erase(std::unique(read->numbers.begin(), read->numbers.end()), read->numbers.end());
+        rankings[{read->entry.in_team(), read->entry.leg}].push_back(read);
+    }
+    for (const auto& ranking : rankings)
+    {
+        std::vector<int> numbers;
+        for (const Read_entry* read : ranking.second)
+            numbers.insert(numbers.end(), read->numbers.begin(), read->numbers.end());
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (Read_entry* read : ranking.second)
+        {
+            if (read->numbers.size() == numbers.size())
+                continue;
+            Field_entry& entry = read->entry;
+            std::set_difference(numbers.begin(), numbers.end(), read->numbers.begin(), read->numbers.end(),
+                                std::back_inserter(entry.missing_loops));
+            entry.course_total.reset();
+        }
+    }
+}
+
 // The fields of the races as one statement on `database` reads them.
 std::unordered_map<int, Field> read_fields_on(Kovra::SQLite::Database& database,
                                               const std::vector<int>& race_ids, const Listed_ids& listed)
@@ -165,12 +197,16 @@ std::unordered_map<int, Field> read_fields_on(Kovra::SQLite::Database& database,
     }
 
     std::unordered_map<int, Field> fields;
-    for (const auto& race : races)
+    for (auto& race : races)
     {
-        Field& field = fields[race.first];
-        for (const Read_entry& read : race.second)
+        std::vector<Read_entry*> listed_entries;
+        for (Read_entry& read : race.second)
             if (read.listed)
-                field.push_back(read.entry);
+                listed_entries.push_back(&read);
+        set_missing_loops(listed_entries);
+        Field& field = fields[race.first];
+        for (const Read_entry* read : listed_entries)
+            field.push_back(std::move(read->entry));
     }
     return fields;
 }
@@ -183,9 +219,11 @@ struct Reader_share
     std::exception_ptr failure;
 };
 
-// Reads a share on a read-only connection of its own, hardened and waiting for another's lock as the
-// program's connection does; only this thread uses the connection, so it takes no locks.
-void read_share(const boost::filesystem::path& file, const Listed_ids& listed, Reader_share* share)
+// Reads a share on a read-only connection of its own, hardened, waiting for another's lock as the
+// program's connection does and stopping a statement at the time limit of the caller's connection;
+// only this thread uses the connection, so it takes no locks.
+void read_share(const boost::filesystem::path& file, std::chrono::milliseconds time_limit,
+                const Listed_ids& listed, Reader_share* share)
 {
     try
     {
@@ -193,6 +231,7 @@ void read_share(const boost::filesystem::path& file, const Listed_ids& listed, R
         Database database(file, Database::open_readonly | Database::open_no_mutex);
         Kovra::SQLite::harden_connection(database);
         database.set_busy_timeout(BrenvikLib::busy_timeout);
+        database.set_statement_time_limit(time_limit);
         share->fields = read_fields_on(database, share->race_ids, listed);
     }
     catch (...)
@@ -240,7 +279,8 @@ std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
         readers.reserve(shares.size());
         Join_all join(&readers);
         for (Reader_share& share : shares)
-            readers.emplace_back(&read_share, std::cref(file), std::cref(listed), &share);
+            readers.emplace_back(&read_share, std::cref(file), database.statement_time_limit(),
+                                 std::cref(listed), &share);
     }
     std::unordered_map<int, Field> fields;
     for (Reader_share& share : shares)

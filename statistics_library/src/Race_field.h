@@ -40,7 +40,10 @@ struct Field_entry
     int athlete_id = 0;
     boost::optional<int> team_id; // set when its team row exists
     int leg = 0;                  // a team member's: the number of its first loop
-    Optional_time course_total;   // empty when one of its loops lacks the course time
+    // The loop numbers that the entry lacks and another entry of its ranking has, ascending.
+    std::vector<int> missing_loops;
+    // Empty when one of its loops lacks the course time, or when it lacks a loop (missing_loops).
+    Optional_time course_total;
 
     bool in_team() const { return team_id.has_value(); }
 };
@@ -50,8 +53,8 @@ using Field = std::vector<Field_entry>;
 
 // Reads the listed entries of the races (the ids without repeats) with their course totals. With at
 // least twice `races_per_reader` races (0: never) and a database file, up to four threads read shares
-// of the races, each on a read-only connection of its own; else `database` reads them all.
-// Throws Kovra::SQLite::Error.
+// of the races, each on a read-only connection of its own with the statement time limit of `database`;
+// else `database` reads them all. Throws Kovra::SQLite::Error (Time_limit_error past the limit).
 std::unordered_map<int, Field> read_fields(Kovra::SQLite::Database& database,
                                            const std::vector<int>& race_ids, const Listed_ids& listed,
                                            std::size_t races_per_reader);

@@ -2,8 +2,10 @@
 
 #include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Scoring_rules.h>
+#include <Kovra/SQLite/Error.h>
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 namespace Brenvik
@@ -16,6 +18,8 @@ using namespace BrenvikLib;
 // Races whose results are read together: enough that one pass of the statements serves many races, few
 // enough that their results stay in the processor's caches while they are added.
 constexpr std::size_t races_per_read = 16;
+
+constexpr int misuse_code = 21; // SQLITE_MISUSE: a reader that breaks its contract
 
 // A nation's athletes in one individual race, for the nations' overall score.
 struct Nations_cup_entry
@@ -267,6 +271,10 @@ void accumulate_season_standings(const Season_key& key, const std::vector<Race>&
             race_ids.push_back(races[i].id);
         std::vector<Race_details> details;
         read_details(race_ids, &details);
+        if (details.size() != race_ids.size())
+            throw Kovra::SQLite::Error(misuse_code, "the reader of races gave " +
+                                                        std::to_string(details.size()) + " results for " +
+                                                        std::to_string(race_ids.size()) + " races");
         for (std::size_t i = first; i < end; ++i)
             accumulator.add_race(i, races[i], details[i - first], info);
     }

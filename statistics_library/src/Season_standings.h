@@ -37,7 +37,9 @@ enum class Race_selection
 // Fills the rows of athletes and nations of one gender from the races (in date order) and their results,
 // which `read_details` reads a few races at a time: their result in every race and their season totals
 // (season points with the rank -1). Rows are appended; a row keeps the position where it was first
-// appended. Throws Kovra::SQLite::Error from the reader, leaving the rows appended so far without totals.
+// appended. Throws Kovra::SQLite::Error from the reader, and with code 21 (SQLITE_MISUSE) when the
+// reader gives another number of records than races asked, leaving the rows appended so far without
+// totals.
 void accumulate_season_standings(const Season_key& key, const std::vector<Race>& races,
                                  const Races_details_reader& read_details,
                                  std::vector<Season_athlete>* athletes, std::vector<Season_nation>* nations);

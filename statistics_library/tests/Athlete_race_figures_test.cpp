@@ -1,16 +1,19 @@
 #include "Details_dump.h"
 #include "Mixed_results_fixture.h"
+#include "Totals_cases.h"
 
 #include <BrenvikLib/Athlete_race_figures.h>
 #include <BrenvikLib/Busy_timeout.h>
 #include <BrenvikLib/Race_analysis.h>
 
 #include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/Hang_deadline.h>
 #include <Brenvik/Testing/Open_descriptors.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -142,6 +145,34 @@ INSTANTIATE_TEST_SUITE_P(
                   &every_athlete}),
     [](const testing::TestParamInfo<Selection>& info) { return info.param.name; });
 
+class Athlete_race_figures_totals : public testing::TestWithParam<Totals_cases::Totals_case>
+{
+};
+
+// So a comparison cell's speed rank is the course-total rank of the race analysis page.
+TEST_P(Athlete_race_figures_totals, of_rows_short_of_loops_are_the_race_analysis_totals)
+{
+    const Totals_cases::Totals_case& c = GetParam();
+    Fixture_database db;
+    const int race = Result_cases::add_race_of(db, c.competition_id, c.entries);
+    Race_details details;
+    get_race_details_impl(db.database(), race, &details);
+    std::vector<int> athletes;
+    for (const Athlete_result& athlete : details.athletes)
+        athletes.push_back(athlete.person.id);
+    for (const Team_result& team : details.teams)
+        for (const Athlete_result& member : team.members)
+            athletes.push_back(member.person.id);
+
+    const std::vector<std::string> made = figures(db, {race}, athletes);
+    EXPECT_EQ(made.size(), c.entries.size());
+    EXPECT_EQ(made, from_analysis(db, {race}, athletes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Athlete_race_figures_totals, testing::ValuesIn(Totals_cases::totals_cases()),
+                         [](const testing::TestParamInfo<Totals_cases::Totals_case>& info)
+                         { return info.param.name; });
+
 // Without the unique index, one athlete may have two entries in a race: in two teams, or twice without
 // a team, when the details join the two into one row.
 TEST(Athlete_race_figures, an_athlete_entered_twice_is_taken_as_the_details_take_him)
@@ -170,9 +201,10 @@ TEST(Athlete_race_figures, an_athlete_entered_twice_is_taken_as_the_details_take
     EXPECT_EQ(figures(db, races, athletes), from_analysis(db, races, athletes));
 }
 
-// The analysis ranks as many loops as the race's first row has: here two, so that the shooting time
-// of loop 2, not of loop 3, orders the two athletes whose course and loop totals are equal.
-TEST(Athlete_race_figures, tied_totals_are_ordered_by_the_loops_the_first_row_has)
+// The analysis ranks as many loops as the row with the most loops has: here three, not the two of the
+// race's first row, so that the shooting time of loop 3 orders the two athletes whose course and loop
+// totals are equal. The first row, short of loop 3, has no course total and no rank.
+TEST(Athlete_race_figures, tied_totals_are_ordered_by_every_loop_of_the_race)
 {
     using namespace Result_cases;
     Fixture_database db;
@@ -186,11 +218,14 @@ TEST(Athlete_race_figures, tied_totals_are_ordered_by_the_loops_the_first_row_ha
     add_result(db, race, first, 2, {{60.0, 0, 20.0, 10.0}, {60.0, 0, 20.0, 12.0}, {60.0, 0, 20.0, 8.0}});
     add_result(db, race, second, 1, {{60.0, 0, 20.0, 10.0}, {60.0, 0, 20.0, 8.0}, {60.0, 0, 20.0, 12.0}});
 
-    const std::vector<int> athletes = {first, second};
+    const std::vector<int> athletes = {short_of_loops, first, second};
     const std::vector<std::string> made = figures(db, {race}, athletes);
     EXPECT_EQ(made, from_analysis(db, {race}, athletes));
-    ASSERT_EQ(made.size(), 2u);
-    EXPECT_NE(made[1].find("course_rank=2/"), std::string::npos) << made[1];
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_NE(made[0].find(" course=- "), std::string::npos) << made[0];
+    EXPECT_NE(made[0].find("course_rank=- "), std::string::npos) << made[0];
+    EXPECT_NE(made[1].find("course_rank=1/"), std::string::npos) << made[1];
+    EXPECT_NE(made[2].find("course_rank=2/"), std::string::npos) << made[2];
 }
 
 // An entry whose team row is gone is no member of a team, and so not ranked in a relay.
@@ -241,6 +276,27 @@ TEST(Athlete_race_figures, readers_wait_for_a_writer_that_another_connection_kee
     EXPECT_NO_THROW(made = figures(db, races, athletes, 1));
     giving_up.join();
     EXPECT_EQ(made, expected);
+}
+
+// The readers of the course times stop at the time limit of the caller's connection. Only they meet
+// the view of loops that never ends: the caller's connection sees the rows through a temporary view.
+TEST(Athlete_race_figures, readers_stop_at_the_time_limit_of_the_callers_connection)
+{
+    const Brenvik::Testing::Hang_deadline hang(120);
+    Mixed_results_fixture fixture;
+    Fixture_database& db = fixture.db;
+    const std::vector<int> races = fixture.all_races();
+    const std::vector<int> athletes = fixture.athletes;
+    const std::vector<std::string> expected = figures(db, races, athletes, 0);
+    db.execute("CREATE TABLE Race_loop_rows AS SELECT * FROM Race_loop");
+    db.replace_with_endless_view("Race_loop",
+                                 "x AS id, x AS race_athlete_id, 1 AS number, NULL AS course_time");
+    db.execute("CREATE TEMP VIEW Race_loop AS SELECT * FROM main.Race_loop_rows");
+    db.database().set_statement_time_limit(std::chrono::milliseconds(100));
+
+    EXPECT_EQ(figures(db, races, athletes, 0), expected);
+    EXPECT_THAT([&] { figures(db, races, athletes, 1); },
+                ::testing::Throws<Kovra::SQLite::Time_limit_error>(Brenvik::Testing::with_code(9)));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "Result_cases.h"
+#include "Totals_cases.h"
 
 #include <BrenvikLib/Race_analysis.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace
 {
@@ -106,22 +110,6 @@ TEST_F(Race_analysis_sprint, loop_without_shooting_needs_no_range_time)
     EXPECT_EQ(details.athletes[1].totals.shooting_time, sec(42.0));
 }
 
-TEST_F(Race_analysis_sprint, loops_past_the_first_athletes_count_get_no_ranks_and_shorter_rows_are_safe)
-{
-    add({{100.0, 0}, {100.0, 0}, {100.0}});
-    add({{99.0, 0}, {99.0, 0}, {99.0}, {99.0}}); // a fourth loop the first athlete lacks
-    add({{98.0, 0}}, Status_rank::dnf);          // gave up after loop 1
-
-    const Race_details details = analysed(db, race);
-
-    EXPECT_FALSE(details.athletes[1].loops[3].loop_rank);
-    EXPECT_FALSE(details.athletes[1].loops[3].cumulative_rank);
-    EXPECT_EQ(details.athletes[2].loops[0].loop_rank, rank(1, 0.0)); // a status rank is analysed too
-    EXPECT_EQ(details.athletes[1].loops[2].cumulative_rank, rank(1, 0.0));
-    EXPECT_EQ(details.athletes[0].loops[2].cumulative_rank, rank(2, 3.0));
-    EXPECT_EQ(details.athletes[2].totals.loop_time, sec(98.0));
-}
-
 TEST_F(Race_analysis_sprint, start_time_is_the_base_of_cumulative_times)
 {
     Brenvik::Testing::Entry_row entry;
@@ -155,6 +143,150 @@ TEST_F(Race_analysis_sprint, second_run_gives_the_same_result)
                       first.athletes[i].loops[loop].cumulative_rank);
         }
 }
+
+struct Loop_count_case
+{
+    const char* name;
+    int competition_id;
+    std::vector<Planned_entry> entries;
+    std::vector<int> positions; // of the race's loops
+};
+
+void PrintTo(const Loop_count_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Race_loop_count : public testing::TestWithParam<Loop_count_case>
+{
+};
+
+// Every row that has loop `number` is ranked in it, 1, 2, ... with the best behind zero.
+void expect_ranked_in_loop(const std::vector<const std::vector<Loop_result>*>& rows, int number,
+                           const char* ranking)
+{
+    std::vector<int> places;
+    for (const std::vector<Loop_result>* loops : rows)
+    {
+        const Loop_result* loop = find_loop(*loops, number);
+        if (!loop)
+            continue;
+        EXPECT_TRUE(loop->cumulative_rank) << ranking << " loop " << number;
+        EXPECT_TRUE(loop->course_rank) << ranking << " loop " << number;
+        ASSERT_TRUE(loop->loop_rank) << ranking << " loop " << number;
+        places.push_back(loop->loop_rank->first);
+        if (loop->loop_rank->first == 1)
+        {
+            EXPECT_EQ(loop->loop_rank->second, sec(0.0)) << ranking << " loop " << number;
+        }
+    }
+    std::sort(places.begin(), places.end());
+    std::vector<int> expected(places.size());
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(places, expected) << ranking << " loop " << number;
+}
+
+TEST_P(Race_loop_count, is_the_most_loops_of_any_row_and_every_loop_is_ranked)
+{
+    const Loop_count_case& c = GetParam();
+    Fixture_database db;
+    const int race = add_race_of(db, c.competition_id, c.entries);
+
+    const Race_details details = analysed(db, race);
+    std::vector<Race_details> batched;
+    get_races_details_impl(db.database(), {race}, &batched);
+
+    EXPECT_EQ(details.shooting_position_ids, c.positions);
+    ASSERT_EQ(batched.size(), 1u);
+    EXPECT_EQ(batched[0].shooting_position_ids, c.positions);
+    std::vector<const std::vector<Loop_result>*> athletes;
+    std::vector<const std::vector<Loop_result>*> teams;
+    std::vector<const std::vector<Loop_result>*> members;
+    for (const Athlete_result& athlete : details.athletes)
+        athletes.push_back(&athlete.loops);
+    for (const Team_result& team : details.teams)
+    {
+        teams.push_back(&team.loops);
+        for (const Athlete_result& member : team.members)
+            members.push_back(&member.loops);
+    }
+    for (int number = 1; number <= static_cast<int>(c.positions.size()); ++number)
+    {
+        expect_ranked_in_loop(athletes, number, "athletes");
+        expect_ranked_in_loop(teams, number, "teams");
+        expect_ranked_in_loop(members, number, "members");
+    }
+}
+
+const std::vector<Loop> three_loops = {{100.0}, {101.0}, {102.0}};
+const std::vector<Loop> slower_three_loops = {{101.0}, {102.0}, {103.0}};
+
+INSTANTIATE_TEST_SUITE_P(Race_analysis, Race_loop_count,
+                         testing::Values(Loop_count_case{"lowest_id_athlete_stops_after_loop_1",
+                                                         Competition_id::sprint,
+                                                         {{0, 1, {{98.0}}, Status_rank::dnf},
+                                                          {0, 1, three_loops, 1},
+                                                          {0, 1, slower_three_loops, 2}},
+                                                         {1, 2, 3}},
+                                         Loop_count_case{"a_later_athlete_runs_a_fourth_loop",
+                                                         Competition_id::sprint,
+                                                         {{0, 1, {{100.0}, {100.0}, {100.0}}, 2},
+                                                          {0, 1, {{99.0}, {99.0}, {99.0}, {99.0}}, 1},
+                                                          {0, 1, {{98.0}}, Status_rank::dnf}},
+                                                         {1, 2, 3, 1}},
+                                         Loop_count_case{"lowest_id_team_stops_in_leg_1",
+                                                         Competition_id::relay,
+                                                         {{1, 1, {{98.0}}, Status_rank::dnf},
+                                                          {2, 1, three_loops, 1},
+                                                          {2, 4, three_loops, 1},
+                                                          {2, 7, three_loops, 1},
+                                                          {3, 1, slower_three_loops, 2},
+                                                          {3, 4, slower_three_loops, 2},
+                                                          {3, 7, slower_three_loops, 2}},
+                                                         {1, 2, 3, 1, 2, 3, 1, 2, 3}}),
+                         [](const testing::TestParamInfo<Loop_count_case>& info) { return info.param.name; });
+
+class Race_totals : public testing::TestWithParam<Totals_cases::Totals_case>
+{
+};
+
+void expect_total(const Optional_time& total, const Optional_rank& rank, const Optional_rank& expected,
+                  const char* kind, std::size_t row)
+{
+    EXPECT_EQ(rank, expected) << kind << " total of row " << row;
+    EXPECT_EQ(total.has_value(), expected.has_value()) << kind << " total of row " << row;
+}
+
+TEST_P(Race_totals, rank_only_the_rows_that_have_every_loop_of_their_ranking)
+{
+    const Totals_cases::Totals_case& c = GetParam();
+    Fixture_database db;
+    const Race_details details = analysed(db, add_race_of(db, c.competition_id, c.entries));
+
+    std::vector<const Result_totals*> rows;
+    for (const Athlete_result& athlete : details.athletes)
+        rows.push_back(&athlete.totals);
+    for (const Team_result& team : details.teams)
+    {
+        rows.push_back(&team.totals);
+        for (const Athlete_result& member : team.members)
+            rows.push_back(&member.totals);
+    }
+    ASSERT_EQ(rows.size(), c.ranks.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        const Result_totals& totals = *rows[i];
+        const Totals_cases::Total_ranks& expected = c.ranks[i];
+        expect_total(totals.loop_time, totals.loop_rank, expected.loop, "loop", i);
+        expect_total(totals.course_time, totals.course_rank, expected.course, "course", i);
+        expect_total(totals.range_time, totals.range_rank, expected.range, "range", i);
+        expect_total(totals.shooting_time, totals.shooting_rank, expected.shooting, "shooting", i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Race_analysis, Race_totals, testing::ValuesIn(Totals_cases::totals_cases()),
+                         [](const testing::TestParamInfo<Totals_cases::Totals_case>& info)
+                         { return info.param.name; });
 
 TEST(Race_analysis, race_without_results_changes_nothing)
 {

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace Result_cases
@@ -85,6 +87,16 @@ inline int add_result(Brenvik::Testing::Fixture_database& db, int race_id, int a
     return entry_id;
 }
 
+// One entry of a race made by add_race_of: its team (0: none), the number of its first loop, its loops
+// and its rank.
+struct Planned_entry
+{
+    int team;
+    int first_number;
+    std::vector<Loop> loops;
+    boost::optional<int> rank;
+};
+
 // A race of that competition and gender in a new event of the season and level.
 inline int add_race(Brenvik::Testing::Fixture_database& db, int competition_id,
                     int gender_id = BrenvikLib::Gender_id::men, int season = 2014,
@@ -99,6 +111,29 @@ inline int add_race(Brenvik::Testing::Fixture_database& db, int competition_id,
     race.competition_id = competition_id;
     race.gender_id = gender_id;
     return db.add_race(race);
+}
+
+// A race of that competition with the entries, whose athletes are made in their order (so in ascending
+// id), and whose teams in the order of their numbers (so in ascending id); returns the race id.
+inline int add_race_of(Brenvik::Testing::Fixture_database& db, int competition_id,
+                       const std::vector<Planned_entry>& entries)
+{
+    const int race = add_race(db, competition_id);
+    std::map<int, int> teams;
+    for (const Planned_entry& entry : entries)
+        if (entry.team != 0)
+            teams.emplace(entry.team, 0);
+    for (auto& team : teams)
+        team.second = db.add_team("Team " + std::to_string(team.first), db.default_nation_id());
+    int count = 0;
+    for (const Planned_entry& entry : entries)
+    {
+        const int athlete = db.add_athlete("Athlete", std::to_string(++count), db.default_nation_id());
+        add_result(db, race, athlete, entry.rank, entry.loops,
+                   entry.team == 0 ? boost::none : boost::optional<int>(teams.at(entry.team)),
+                   entry.first_number);
+    }
+    return race;
 }
 
 } // namespace Result_cases

@@ -6,9 +6,12 @@
 #include <BrenvikLib/Season_statistics.h>
 #include <Kovra/SQLite/Authorizer_guard.h>
 
+#include <Brenvik/Testing/Expected_error.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -264,5 +267,59 @@ TEST(Season_statistics_reads, six_races_with_the_statements_of_one)
     EXPECT_GT(one, 0);
     EXPECT_EQ(six, one);
 }
+
+// A reader that breaks its contract on its second call, which asks for the women's one race.
+struct Broken_reader_case
+{
+    const char* name;
+    std::size_t records_on_second_call;
+};
+
+void PrintTo(const Broken_reader_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Season_statistics_broken_reader : public testing::TestWithParam<Broken_reader_case>
+{
+};
+
+TEST_P(Season_statistics_broken_reader, throws_the_database_error_with_the_misuse_code)
+{
+    Fixture_database db;
+    for (const int gender : {Gender_id::men, Gender_id::women})
+    {
+        const int race = Result_cases::add_race(db, Competition_id::sprint, gender);
+        const int athlete = db.add_athlete("Given", "Athlete", db.default_nation_id(), gender);
+        Result_cases::add_result(db, race, athlete, 1, {{60.0, 0}, {60.0, 1}, {60.0}});
+    }
+    Kovra::SQLite::Database& database = db.database();
+    int calls = 0;
+    const auto reader = [&](const std::vector<int>& race_ids, std::vector<Race_details>* details)
+    {
+        if (++calls == 2)
+            details->resize(GetParam().records_on_second_call);
+        else
+            read_one_race_at_a_time(database, race_ids, details);
+    };
+
+    Season_statistics statistics;
+    const std::optional<Kovra::SQLite::Error> error = Brenvik::Testing::thrown<Kovra::SQLite::Error>(
+        [&]
+        {
+            get_season_statistics_impl(database, {2014, Level_id::world_cup, Age_class_id::senior}, reader,
+                                       &statistics);
+        });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), 21);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(statistics.men_athletes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Season_statistics_broken_reader,
+                         testing::Values(Broken_reader_case{"nothing_on_the_second_call", 0},
+                                         Broken_reader_case{"one_more_on_the_second_call", 2}),
+                         [](const testing::TestParamInfo<Broken_reader_case>& info)
+                         { return info.param.name; });
 
 } // namespace

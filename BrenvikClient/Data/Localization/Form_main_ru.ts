@@ -83,6 +83,10 @@ Close All Windows: %4</source>
         <translation>Бренвик</translation>
     </message>
     <message>
+        <source>Reading the results database took too long and was stopped after %1 seconds.</source>
+        <translation>Чтение базы данных результатов заняло слишком много времени и было остановлено через %1 с.</translation>
+    </message>
+    <message>
         <source>Database error %1: %2</source>
         <translation>Ошибка базы данных %1: %2</translation>
     </message>

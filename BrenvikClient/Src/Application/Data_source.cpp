@@ -14,6 +14,8 @@ std::vector<Person> all_athletes;
 namespace
 {
 
+static_assert(Data_source::read_time_limit > BrenvikLib::busy_timeout, "a read includes waiting for a lock");
+
 using SQL::read_value;
 
 void read_nation_row(const SQL::Statement& statement, Nation* nation)
@@ -90,6 +92,7 @@ Data_source::Data_source(const boost::filesystem::path& database_path)
 {
     SQL::harden_connection(database);
     database.set_busy_timeout(BrenvikLib::busy_timeout);
+    database.set_statement_time_limit(read_time_limit);
 }
 
 Data_source::~Data_source() = default;

@@ -6,6 +6,7 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +27,18 @@ extern std::vector<Person> all_athletes;
 class Data_source
 {
 public:
+    // How long one statement that the program runs on the connection may take before it stops
+    // with Kovra::SQLite::Time_limit_error: no sound read comes near it (the heaviest page on the
+    // full-size database reads in well under a second), and a database that holds an endless view
+    // in place of a table still gives the window back with an error.
+    static constexpr std::chrono::seconds read_time_limit{25};
+
     // Opens the database file, creating it when missing (its folder must exist).
     // The connection is hardened (Kovra::SQLite::harden_connection), so that the SQL of an
-    // update reaches no other file and cannot write the schema directly, and a statement waits up
-    // to BrenvikLib::busy_timeout for a lock that another connection holds. Throws
+    // update reaches no other file and cannot write the schema directly, a statement waits up
+    // to BrenvikLib::busy_timeout for a lock that another connection holds, and a statement stops
+    // at read_time_limit (Kovra::SQLite::Database::set_statement_time_limit; SQL run under a
+    // progress guard, as an update's is, is bounded by that guard instead). Throws
     // Kovra::SQLite::Error when the file cannot be opened.
     explicit Data_source(const boost::filesystem::path& database_path);
     ~Data_source();

@@ -1,5 +1,7 @@
 #include "Application/Resources.h"
 
+#include "Application/Links.h"
+
 #include <Kovra/Qt/Xml.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -11,6 +13,7 @@
 #include <QImageReader>
 
 #include <exception>
+#include <stdexcept>
 
 namespace fs = boost::filesystem;
 
@@ -22,6 +25,18 @@ const char nations_file[] = "Nations.xml";
 QString native_name(const fs::path& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// Reads the nation-code file at path into document; a link there that leads to no file is
+// reported as such, naming where it leads.
+void load_nation_codes(const fs::path& path, QDomDocument* document)
+{
+    boost::system::error_code error;
+    if (is_link_that_leads_nowhere(path))
+        throw std::runtime_error("The nation-code file \"" + path.string() + "\" is a link to \"" +
+                                 fs::read_symlink(path, error).string() +
+                                 "\", which leads to no file. The link was left as it is.");
+    Kovra::Qt::load(path, document);
 }
 
 QIcon make_transparent_icon()
@@ -81,7 +96,7 @@ QString Resources::version() const
 void Resources::read_nation_codes()
 {
     QDomDocument document;
-    Kovra::Qt::load(user_dir_ / nations_file, &document);
+    load_nation_codes(user_dir_ / nations_file, &document);
     const QDomElement root = document.documentElement();
     for (QDomElement nation = root.firstChildElement(); !nation.isNull();
          nation = nation.nextSiblingElement())
@@ -150,7 +165,7 @@ void Resources::add_nation(const QString& iso_code3, const QString& ibu_code3)
         return;
     const fs::path path = user_dir_ / nations_file;
     QDomDocument document;
-    Kovra::Qt::load(path, &document);
+    load_nation_codes(path, &document);
     QDomElement nation = document.createElement(QStringLiteral("Nation"));
     nation.setAttribute(QStringLiteral("IbuCode3"), ibu_code3);
     nation.setAttribute(QStringLiteral("IsoCode3"), iso_code3);

@@ -20,7 +20,8 @@ public:
     // the transparent icon and loads the placeholder photo (null when the compiled-in images are
     // not registered). Throws the errors of Kovra::Qt::load for "Nations.xml":
     // boost::filesystem::filesystem_error when it cannot be read and QXmlParseException, naming
-    // the file, when its text is refused.
+    // the file, when its text is refused; std::runtime_error naming the link and where it leads
+    // when "Nations.xml" is a link that leads to no file (or into a loop), which is left as it is.
     Resources(const boost::filesystem::path& data_dir, const boost::filesystem::path& user_dir);
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;

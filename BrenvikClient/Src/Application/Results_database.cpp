@@ -55,6 +55,51 @@ void require_regular_file(const fs::path& path)
     throw std::runtime_error(named(path) + " does not exist.");
 }
 
+// What the file at path is when it is not a regular file; empty for a regular file and for one that
+// cannot be looked at (SQLite meets the same error then).
+std::string irregular_kind(const fs::path& path)
+{
+    boost::system::error_code error;
+    switch (fs::symlink_status(path, error).type())
+    {
+    case fs::regular_file:
+    case fs::file_not_found:
+    case fs::status_error:
+        return {};
+    case fs::directory_file:
+        return "a folder";
+    case fs::symlink_file:
+        return "a link to \"" + fs::read_symlink(path, error).string() + "\"";
+    case fs::fifo_file:
+        return "a named pipe";
+    case fs::socket_file:
+        return "a socket";
+    case fs::block_file:
+    case fs::character_file:
+        return "a device";
+    default:
+        return "something else";
+    }
+}
+
+// SQLite keeps its journal, write-ahead log and shared memory beside the file that the database's
+// links lead to. It waits for a writer when it opens a named pipe there, and it does not follow a
+// link there, so each of them must be a regular file where it exists.
+void require_regular_companions(const fs::path& path)
+{
+    boost::system::error_code error;
+    const fs::path database = fs::canonical(path, error);
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+    {
+        const fs::path companion = (error ? path : database).string() + suffix;
+        const std::string kind = irregular_kind(companion);
+        if (!kind.empty())
+            throw std::runtime_error(named(path) + " cannot be opened: the file \"" + companion.string() +
+                                     "\" beside it is " + kind +
+                                     ", not a regular file. Both were left as they are.");
+    }
+}
+
 bool has_master_table(Kovra::SQLite::Database& database)
 {
     Kovra::SQLite::Statement statement(
@@ -101,6 +146,7 @@ std::unique_ptr<Data_source> open_results_database(const fs::path& path, bool re
                                                    std::chrono::milliseconds read_limit)
 {
     require_regular_file(path);
+    require_regular_companions(path);
     std::unique_ptr<Data_source> source;
     try
     {

@@ -1,6 +1,7 @@
 #include "Application/Settings.h"
 
 #include "Application/Colours.h"
+#include "Application/Links.h"
 #include "Application/Options_document.h"
 #include "Platform/Secret_service_store.h"
 
@@ -251,7 +252,9 @@ void Settings::load()
     }
     catch (const fs::filesystem_error& error)
     {
-        if (error.code() == boost::system::errc::no_such_file_or_directory)
+        if (is_link_that_leads_nowhere(layout_.options_path))
+            use_defaults_beside_the_link();
+        else if (error.code() == boost::system::errc::no_such_file_or_directory)
         {
             options_document = make_default_options_document();
             save();
@@ -294,6 +297,16 @@ void Settings::read_values(const QDomDocument& document)
     proxy_host_ = read_option(document, Option::proxy_host);
     proxy_port = read_option(document, Option::proxy_port).toInt();
     proxy_user_ = read_option(document, Option::proxy_user);
+}
+
+void Settings::use_defaults_beside_the_link()
+{
+    options_document = make_default_options_document();
+    boost::system::error_code error;
+    qWarning("The options file %s is a link to %s, which leads to no file; the default options are used for "
+             "this run and the link is left as it is.",
+             qPrintable(native(layout_.options_path)),
+             qPrintable(native(fs::read_symlink(layout_.options_path, error))));
 }
 
 void Settings::replace_unreadable_file(const QString& reason)

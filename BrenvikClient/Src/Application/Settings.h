@@ -40,7 +40,9 @@ public:
     // Reads the options file. A missing one is written with the defaults; a malformed or
     // unreadable one is renamed to the first free name of "Options.xml.bad", "Options.xml.bad.1"
     // to "Options.xml.bad.99" and replaced by the defaults (when it cannot be renamed, the
-    // defaults are used for the run and the file is left alone).
+    // defaults are used for the run and the file is left alone). A symbolic link that leads to no
+    // file (or into a loop) is never replaced: the defaults are used for the run, with a warning
+    // naming the link and its target, and a later save() fails as long as the link leads nowhere.
     // Throws boost::filesystem::filesystem_error when the defaults cannot be written
     // (for example when the user folder does not exist).
     Settings(const boost::filesystem::path& exe_dir, const boost::filesystem::path& user_data_dir,
@@ -118,6 +120,7 @@ private:
     void set_defaults();
     void read_document();
     void read_values(const QDomDocument& document);
+    void use_defaults_beside_the_link();
     void replace_unreadable_file(const QString& reason);
     boost::filesystem::path free_bad_file_path() const;
     boost::filesystem::path keep_bad_file(); // where the file went; empty when it was gone

@@ -2,6 +2,38 @@
 
 #include "Application/Folder_layout.h"
 
+#include <boost/filesystem/path.hpp>
+
+#include <chrono>
+#include <memory>
+
+// How long a start waits for another start's seeding of the user folder before it gives up.
+inline constexpr std::chrono::seconds seeding_wait_limit{60};
+
+class QLockFile;
+
+// The lock of the user folder under which a start seeds it: the lock file "Seeding.lock" in the
+// folder, held while the object lives, so that starts at once seed one after another. A lock whose
+// process is gone (a start that was killed) is taken over, however old; a live one is waited for.
+// A folder in which the lock file cannot be made for lack of permission is not locked: no start of
+// the same user can write there either.
+class Seeding_lock
+{
+public:
+    // Takes the lock of user_dir, which must exist, waiting up to wait_limit. Throws
+    // std::runtime_error naming the lock file when another start holds it that long or it cannot
+    // be made.
+    Seeding_lock(const boost::filesystem::path& user_dir, std::chrono::milliseconds wait_limit);
+    ~Seeding_lock();
+    Seeding_lock(const Seeding_lock&) = delete;
+    Seeding_lock& operator=(const Seeding_lock&) = delete;
+
+    static boost::filesystem::path lock_path(const boost::filesystem::path& user_dir);
+
+private:
+    std::unique_ptr<QLockFile> lock_; // null when the folder is not locked
+};
+
 // On Linux nothing installs the user folder. In the installed layout this creates the user
 // folder, the translations folder and the charts folder, and copies from the data folder
 // beside the program what the user folder lacks: the nation-code file, the database and the
@@ -9,7 +41,10 @@
 // replaced, even when it leads nowhere (a disk not mounted); a source that is missing is skipped.
 // Each file is copied to a temporary name beside its target and renamed when whole, so an
 // interrupted copy never leaves a part of a file under the final name; the temporaries that a
-// copy killed on the way left beside the targets are removed.
+// copy killed on the way left beside the targets are removed (none that a live process writes).
+// All of this runs under the Seeding_lock of the user folder, waiting up to wait_limit for another
+// start's seeding, which a start at the same time then finds in place.
 // The developer layout is left as it is. Throws boost::filesystem::filesystem_error when a
-// folder cannot be made or a file cannot be copied.
-void prepare_user_folder(const Folder_layout& layout);
+// folder cannot be made or a file cannot be copied, and the errors of Seeding_lock.
+void prepare_user_folder(const Folder_layout& layout,
+                         std::chrono::milliseconds wait_limit = seeding_wait_limit);

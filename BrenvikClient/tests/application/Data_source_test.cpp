@@ -3,6 +3,7 @@
 
 #include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Hang_deadline.h>
 #include <Brenvik/Testing/Optional_printer.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 #include <BrenvikLib/Ids.h>
@@ -17,6 +18,8 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 using namespace BrenvikLib;
 using Brenvik::Testing::Athlete_row;
@@ -368,6 +371,76 @@ TEST(Data_source_open, creates_a_missing_file_but_not_a_missing_folder)
     EXPECT_TRUE(boost::filesystem::is_regular_file(folder.path() / "new.db"));
     EXPECT_THROW(Data_source(folder.path() / "missing" / "new.db"), Kovra::SQLite::Error);
 }
+
+TEST(Data_source_open, statements_have_the_read_time_limit)
+{
+    Temporary_folder folder;
+    Data_source source(folder.path() / "new.db");
+    EXPECT_EQ(source.database.statement_time_limit(), Data_source::read_time_limit);
+}
+
+struct Endless_read_case
+{
+    const char* name;
+    const char* table;
+    const char* columns;
+    std::function<void(Data_source&)> read;
+};
+
+void PrintTo(const Endless_read_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Data_source_endless_read : public Data_source_test,
+                                 public ::testing::WithParamInterface<Endless_read_case>
+{
+};
+
+// A table replaced by a view whose rows never end: the read stops at the time limit (short here)
+// and the connection reads on.
+TEST_P(Data_source_endless_read, stops_at_the_time_limit_and_the_next_read_works)
+{
+    const Brenvik::Testing::Hang_deadline hang(120);
+    fixture.add_athlete("Ole", "Dahl", fixture.default_nation_id());
+    fixture.add_event();
+    fixture.replace_with_endless_view(GetParam().table, GetParam().columns);
+    Data_source source(fixture.path());
+    source.database.set_statement_time_limit(std::chrono::milliseconds(100));
+
+    EXPECT_THAT([&] { GetParam().read(source); }, Throws<Kovra::SQLite::Time_limit_error>(with_code(9)));
+    std::vector<Age_class> age_classes;
+    source.get_age_classes(&age_classes);
+    EXPECT_EQ(age_classes.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, Data_source_endless_read,
+    ::testing::Values(Endless_read_case{"levels", "Level", "x AS id, 'L' || x AS name",
+                                        [](Data_source& source)
+                                        {
+                                            std::vector<Level> levels;
+                                            source.get_levels(&levels);
+                                        }},
+                      Endless_read_case{"places_row_by_row", "Place",
+                                        "x AS id, 'P' || x AS name, 1 AS nation_id",
+                                        [](Data_source& source)
+                                        {
+                                            std::vector<Place> places;
+                                            source.get_places(&places);
+                                        }},
+                      Endless_read_case{"events_joining_levels", "Level", "x AS id, 'L' || x AS name",
+                                        [](Data_source& source)
+                                        {
+                                            std::vector<Event> events;
+                                            source.get_events(&events);
+                                        }},
+                      Endless_read_case{"athletes_joining_nations", "Nation",
+                                        "x AS id, 'N' || x AS code, 'N' || x AS name",
+                                        [](Data_source& source) { source.load_athletes(); }},
+                      Endless_read_case{"database_version", "Master", "x + 1 AS id, x AS version",
+                                        [](Data_source& source) { source.get_database_version(); }}),
+    [](const ::testing::TestParamInfo<Endless_read_case>& info) { return info.param.name; });
 
 TEST_F(Data_source_test, failing_query_throws_the_database_error)
 {

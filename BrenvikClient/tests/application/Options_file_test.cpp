@@ -164,6 +164,38 @@ TEST_F(Options_file, a_named_pipe_in_place_of_the_file_is_kept_beside_without_wa
     expect_default_document(read_file(options_path));
 }
 
+TEST_F(Options_file, a_link_that_leads_nowhere_gives_a_warning_and_the_defaults_for_the_run_and_stays)
+{
+    const struct
+    {
+        const char* name;
+        boost::filesystem::path target;
+    } cases[] = {
+        {"to_a_disk_not_mounted", root / "unmounted" / "Options.xml"},
+        {"into_a_loop", options_path},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove(options_path);
+        fs::create_symlink(c.target, options_path);
+        warnings().clear();
+
+        const auto settings = make_settings();
+
+        expect_defaults(*settings);
+        ASSERT_EQ(warnings().size(), 1);
+        EXPECT_EQ(warnings().front().toStdString(),
+                  "The options file " + options_path.string() + " is a link to " + c.target.string() +
+                      ", which leads to no file; the default options are used for this run and the link is "
+                      "left as it is.");
+        EXPECT_THROW(settings->save(), fs::filesystem_error);
+        EXPECT_EQ(fs::read_symlink(options_path), c.target);
+        EXPECT_FALSE(fs::exists(root / "unmounted"));
+        EXPECT_FALSE(fs::exists(user_dir / "Options.xml.bad"));
+    }
+}
+
 struct Reading_case
 {
     const char* name;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <string>
@@ -35,16 +37,32 @@ void write_endless_master_view(const fs::path& path)
 // it ends at once with a message that names the file.
 TEST(Program, unreadable_database_ends_the_start_up_with_its_message_and_exit_code_1)
 {
+    const std::string advice = " Remove the file to restore the demo data at the next start.";
     const struct
     {
         const char* name;
         std::function<void(const fs::path& database)> write;
-        std::string reason;
+        // What the message says after the database's name, given its path.
+        std::function<std::string(const fs::path& database)> reason;
     } cases[] = {
         {"garbage",
          [](const fs::path& database) { std::ofstream(database.string()) << std::string(3000, 'x'); },
-         "cannot be read: file is not a database (database error 26)."},
-        {"master_is_an_endless_view", &write_endless_master_view, "cannot be read: it has no Master table."},
+         [&](const fs::path&)
+         { return "cannot be read: file is not a database (database error 26)." + advice; }},
+        {"master_is_an_endless_view", &write_endless_master_view,
+         [&](const fs::path&) { return "cannot be read: it has no Master table." + advice; }},
+        {"journal_is_a_named_pipe",
+         [](const fs::path& database)
+         {
+             Brenvik::Testing::Fixture_database fixture;
+             fs::copy_file(fixture.path(), database);
+             ASSERT_EQ(mkfifo((database.string() + "-journal").c_str(), 0600), 0);
+         },
+         [](const fs::path& database)
+         {
+             return "cannot be opened: the file \"" + database.string() +
+                    "-journal\" beside it is a named pipe, not a regular file. Both were left as they are.";
+         }},
     };
     for (const auto& c : cases)
     {
@@ -72,8 +90,7 @@ TEST(Program, unreadable_database_ends_the_start_up_with_its_message_and_exit_co
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 1) << output;
         const std::string expected = "Brenvik could not start.\n\nThe results database \"" +
-                                     database.string() + "\" " + c.reason +
-                                     " Remove the file to restore the demo data at the next start.\n";
+                                     database.string() + "\" " + c.reason(database) + "\n";
         EXPECT_NE(output.find(expected), std::string::npos) << output;
     }
 }

@@ -11,8 +11,11 @@
 #include <QBuffer>
 #include <QDomDocument>
 #include <QImage>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace fs = boost::filesystem;
 
@@ -165,6 +168,22 @@ std::string jpeg(int width, int height)
     return bytes.toStdString();
 }
 
+// A BMP of width x height whose rows run from the top down, which its header tells by a negated
+// height: the reader gives that height as it stands, so no valid size before the image is decoded.
+std::string top_down_bmp(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    const std::uint32_t negated = static_cast<std::uint32_t>(-height);
+    for (int byte = 0; byte < 4; ++byte) // the height of the information header, little-endian
+        bytes[22 + byte] = static_cast<char>(negated >> (8 * byte));
+    return bytes.toStdString();
+}
+
 // The JPEG of an 8 x 8 image whose frame header declares width x height.
 std::string jpeg_declaring(int width, int height)
 {
@@ -191,9 +210,15 @@ TEST_F(Resources_test, photos_larger_than_the_bound_give_the_placeholder_undecod
         {"wider_than_the_bound", jpeg(Resources::max_photo_size.width() + 1, 10), QSize()},
         {"taller_than_the_bound", jpeg(10, Resources::max_photo_size.height() + 1), QSize()},
         {"declaring_65500_square", jpeg_declaring(65500, 65500), QSize()},
+        {"size_hidden_by_rows_from_the_top_down", top_down_bmp(8, 8), QSize()},
     };
     for (const auto& example : cases)
         folder.write(std::string("data/Persons/") + example.id + "/photo.jpg", example.bytes);
+    QByteArray hidden = QByteArray::fromStdString(top_down_bmp(8, 8));
+    QBuffer hidden_buffer(&hidden);
+    QImageReader hidden_reader(&hidden_buffer);
+    EXPECT_FALSE(hidden_reader.size().isValid());
+    EXPECT_EQ(hidden_reader.read().size(), QSize(8, 8)) << "the photo whose size is hidden does not decode";
     Resources resources(data_dir(), user_dir());
     const QPixmap placeholder(QStringLiteral(":/Images/Images/no_photo.jpg"));
 
@@ -262,6 +287,23 @@ TEST_F(Resources_test, a_malformed_nation_file_is_a_parse_error_naming_it)
     const auto error = thrown<QXmlParseException>([&] { Resources(data_dir(), file.parent_path()); });
     ASSERT_TRUE(error) << "no exception";
     EXPECT_EQ(error->systemId(), QString::fromStdString(file.string()));
+}
+
+TEST_F(Resources_test, a_nation_file_link_that_leads_nowhere_is_reported_naming_where_it_leads)
+{
+    const fs::path link = folder.path() / "linked" / "Nations.xml";
+    const fs::path target = folder.path() / "unmounted" / "Nations.xml";
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(target, link);
+
+    const auto error = thrown<std::runtime_error>([&] { Resources(data_dir(), link.parent_path()); });
+
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(std::string(error->what()), "The nation-code file \"" + link.string() + "\" is a link to \"" +
+                                              target.string() +
+                                              "\", which leads to no file. The link was left as it is.");
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
 TEST_F(Resources_test, application_icon_is_compiled_in)

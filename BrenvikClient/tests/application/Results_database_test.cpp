@@ -4,7 +4,10 @@
 #include "Application/Database_version.h"
 
 #include <Brenvik/Testing/Expected_error.h>
+#include <Brenvik/Testing/File_size_limit.h>
 #include <Brenvik/Testing/Fixture_database.h>
+#include <Brenvik/Testing/Named_pipe.h>
+#include <Brenvik/Testing/Read_only_databases.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -14,6 +17,8 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +55,32 @@ fs::path copy_of_fixture(const Temporary_folder& folder, const std::vector<std::
     return folder.path() / "Brenvik.db";
 }
 
+// Brenvik.db in the folder with the journal of a transaction that did not end (a hot journal), as
+// a program killed while it wrote leaves them: the next reader must write the journal back.
+fs::path copy_with_hot_journal(const Temporary_folder& folder)
+{
+    Brenvik::Testing::Fixture_database fixture;
+    fixture.execute("PRAGMA synchronous = OFF"); // the journal is whole without being flushed
+    fixture.execute("BEGIN");
+    fixture.execute("UPDATE Master SET version = version + 1");
+    const fs::path path = folder.path() / "Brenvik.db";
+    fs::copy_file(fixture.path(), path);
+    fs::copy_file(fixture.path().string() + "-journal", path.string() + "-journal");
+    fixture.execute("ROLLBACK");
+    return path;
+}
+
+// A database in write-ahead-log mode whose file name is so long that the names of the log and its
+// shared memory are longer than a file name may be (255 bytes).
+fs::path write_ahead_log_beyond_the_longest_name(const Temporary_folder& folder)
+{
+    Brenvik::Testing::Fixture_database fixture;
+    fixture.execute("PRAGMA journal_mode = WAL");
+    const fs::path path = folder.path() / (std::string(250, 'w') + ".db");
+    fs::copy_file(fixture.path(), path);
+    return path;
+}
+
 // A path longer than SQLite takes (512 bytes), to a valid database.
 fs::path long_path_to_a_database(const fs::path& folder)
 {
@@ -63,6 +94,14 @@ fs::path long_path_to_a_database(const fs::path& folder)
     return path;
 }
 
+// What stands in the way of SQLite while it opens and reads a database.
+enum class While_opening
+{
+    as_usual,
+    writes_fail,     // every write to a file fails (a full disk)
+    files_read_only, // database files are opened read-only (a file the user may not write)
+};
+
 TEST(Results_database, broken_databases_are_reported_by_their_path)
 {
     const struct
@@ -72,6 +111,7 @@ TEST(Results_database, broken_databases_are_reported_by_their_path)
         std::function<fs::path(const Temporary_folder&)> make;
         std::string reason;
         bool advice;
+        While_opening opening = While_opening::as_usual;
     } cases[] = {
         {"missing", [](const Temporary_folder& folder) { return folder.path() / "Brenvik.db"; },
          "\" does not exist.", false},
@@ -119,6 +159,13 @@ TEST(Results_database, broken_databases_are_reported_by_their_path)
         {"path_too_long_for_sqlite",
          [](const Temporary_folder& folder) { return long_path_to_a_database(folder.path()); },
          ": unable to open database file (database error 14).", false},
+        {"read_only_with_a_hot_journal", &copy_with_hot_journal,
+         "\" cannot be read: attempt to write a readonly database (database error 8).", false,
+         While_opening::files_read_only},
+        {"hot_journal_that_cannot_be_written_back", &copy_with_hot_journal,
+         "\" cannot be read: disk I/O error (database error 10).", false, While_opening::writes_fail},
+        {"write_ahead_log_that_cannot_be_opened", &write_ahead_log_beyond_the_longest_name,
+         "\" cannot be read: unable to open database file (database error 14).", false},
     };
     const std::string advice = " Remove the file to restore the demo data at the next start.";
     for (const auto& c : cases)
@@ -129,8 +176,16 @@ TEST(Results_database, broken_databases_are_reported_by_their_path)
             const fs::path path = c.make(folder);
             const fs::file_type type = fs::symlink_status(path).type();
             const std::string content = content_of_regular(path);
+            std::optional<Brenvik::Testing::File_size_limit> writes_fail;
+            std::optional<Brenvik::Testing::Read_only_databases> read_only;
+            if (c.opening == While_opening::writes_fail)
+                writes_fail.emplace(0);
+            if (c.opening == While_opening::files_read_only)
+                read_only.emplace();
             const auto error =
                 thrown<std::runtime_error>([&] { open_results_database(path, restored_when_removed); });
+            writes_fail.reset();
+            read_only.reset();
             ASSERT_TRUE(error) << c.name << ": opened";
             const std::string expected = "The results database \"" + path.string();
             const std::string message = error->what();
@@ -142,6 +197,71 @@ TEST(Results_database, broken_databases_are_reported_by_their_path)
             EXPECT_EQ(fs::symlink_status(path).type(), type) << c.name;
             EXPECT_EQ(content_of_regular(path), content) << c.name;
         }
+    }
+}
+
+TEST(Results_database, a_file_beside_it_that_is_no_regular_file_stops_the_start_and_both_stay)
+{
+    const struct
+    {
+        const char* name;
+        const char* database; // below the folder; Brenvik.db a link to it when it is elsewhere
+        const char* beside;   // what follows the name of the database file
+        // Puts what stands beside the database at path; a named pipe when null.
+        std::function<void(const fs::path& path, const Temporary_folder& folder)> make;
+        std::string kind; // "<folder>" stands for the folder's path
+    } cases[] = {
+        {"journal_a_named_pipe", "Brenvik.db", "-journal", nullptr, "a named pipe"},
+        {"write_ahead_log_a_named_pipe", "Brenvik.db", "-wal", nullptr, "a named pipe"},
+        {"shared_memory_a_named_pipe", "Brenvik.db", "-shm", nullptr, "a named pipe"},
+        {"journal_a_folder", "Brenvik.db", "-journal",
+         [](const fs::path& path, const Temporary_folder&) { fs::create_directory(path); }, "a folder"},
+        {"journal_a_link_to_a_regular_file", "Brenvik.db", "-journal",
+         [](const fs::path& path, const Temporary_folder& folder)
+         { fs::create_symlink(folder.write("old-journal", "journal"), path); },
+         "a link to \"<folder>/old-journal\""},
+        {"write_ahead_log_a_link_that_leads_nowhere", "Brenvik.db", "-wal",
+         [](const fs::path& path, const Temporary_folder& folder)
+         { fs::create_symlink(folder.path() / "missing-wal", path); },
+         "a link to \"<folder>/missing-wal\""},
+        {"journal_beside_the_file_the_database_links_to", "real/Brenvik.db", "-journal", nullptr,
+         "a named pipe"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Temporary_folder folder;
+        const fs::path database = copy_of_fixture(folder, {});
+        const fs::path path = folder.path() / "Brenvik.db";
+        if (c.database != std::string("Brenvik.db"))
+        {
+            fs::create_directories((folder.path() / c.database).parent_path());
+            fs::rename(database, folder.path() / c.database);
+            fs::create_symlink(folder.path() / c.database, path);
+        }
+        const fs::path beside = fs::canonical(folder.path() / c.database).string() + c.beside;
+        std::unique_ptr<Brenvik::Testing::Named_pipe> pipe;
+        if (c.make)
+            c.make(beside, folder);
+        else
+            pipe = std::make_unique<Brenvik::Testing::Named_pipe>(beside);
+        const fs::file_type type = fs::symlink_status(beside).type();
+        const std::string content = Temporary_folder::read(folder.path() / c.database);
+        const auto open = [&]
+        { return thrown<std::runtime_error>([&] { open_results_database(path, true); }); };
+
+        const auto error = pipe ? pipe->run_without_waiting(open) : open();
+
+        ASSERT_TRUE(error) << "opened";
+        std::string kind = c.kind;
+        if (kind.find("<folder>") != std::string::npos)
+            kind.replace(kind.find("<folder>"), 8, folder.path().string());
+        EXPECT_EQ(std::string(error->what()), "The results database \"" + path.string() +
+                                                  "\" cannot be opened: the file \"" + beside.string() +
+                                                  "\" beside it is " + kind +
+                                                  ", not a regular file. Both were left as they are.");
+        EXPECT_EQ(fs::symlink_status(beside).type(), type);
+        EXPECT_EQ(Temporary_folder::read(folder.path() / c.database), content);
     }
 }
 

@@ -188,6 +188,34 @@ TEST_F(Startup_test, a_database_link_that_leads_nowhere_stops_the_start_and_stay
     EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
+TEST_F(Startup_test, an_options_link_that_leads_nowhere_gives_the_defaults_for_the_run_and_stays)
+{
+    const fs::path link = user_dir() / "Options.xml";
+    const fs::path target = folder.path() / "unmounted" / "Options.xml";
+    fs::create_symlink(target, link);
+
+    application->initialize();
+
+    EXPECT_NE(application->main_form, nullptr);
+    EXPECT_EQ(application->context->settings->language(), QStringLiteral("English"));
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_FALSE(fs::exists(target.parent_path()));
+}
+
+TEST_F(Startup_test, a_nation_file_link_that_leads_nowhere_stops_the_start_naming_where_it_leads_and_stays)
+{
+    const fs::path link = user_dir() / "Nations.xml";
+    const fs::path target = folder.path() / "unmounted" / "Nations.xml";
+    fs::remove(link);
+    fs::create_symlink(target, link);
+    EXPECT_THAT([&] { application->initialize(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("The nation-code file \"" + link.string() +
+                                                            "\" is a link to \"" + target.string() +
+                                                            "\", which leads to no file.")));
+    EXPECT_EQ(application->main_form, nullptr);
+    EXPECT_EQ(fs::read_symlink(link), target);
+}
+
 TEST_F(Startup_test, screenshot_does_nothing_outside_the_developer_layout)
 {
     application->initialize();

@@ -1,5 +1,6 @@
 #include "Application/User_folder.h"
 
+#include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/File_size_limit.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <stdexcept>
 #include <vector>
 
 namespace fs = boost::filesystem;
@@ -59,8 +62,11 @@ TEST_F(User_folder_test, existing_files_are_never_overwritten)
 
 TEST_F(User_folder_test, an_interrupted_copy_leaves_no_part_of_the_file_and_the_next_start_copies_it_whole)
 {
+    const std::string database(64 * 1024, 'd');
+    folder.write("bin/Data/Brenvik.db", database);
     {
-        const Brenvik::Testing::File_size_limit limit(15); // the nation codes fit, the database does not
+        // The lock file and the nation codes fit, the database does not.
+        const Brenvik::Testing::File_size_limit limit(database.size() / 2);
         EXPECT_THROW(prepare_user_folder(layout), fs::filesystem_error);
     }
     std::vector<std::string> names;
@@ -70,7 +76,7 @@ TEST_F(User_folder_test, an_interrupted_copy_leaves_no_part_of_the_file_and_the_
     EXPECT_EQ(names, (std::vector<std::string>{"Charts", "Localization", "Nations.xml"}));
 
     prepare_user_folder(layout);
-    EXPECT_EQ(Temporary_folder::read(layout.database_path), "shipped database");
+    EXPECT_EQ(Temporary_folder::read(layout.database_path), database);
 }
 
 TEST_F(User_folder_test, leftovers_of_an_interrupted_seeding_are_removed_and_nothing_else)
@@ -97,6 +103,28 @@ TEST_F(User_folder_test, leftovers_of_an_interrupted_seeding_are_removed_and_not
         EXPECT_EQ(fs::exists(layout.user_dir / c.file), !c.removed) << c.file;
     EXPECT_EQ(Temporary_folder::read(layout.database_path), "shipped database");
     EXPECT_EQ(Temporary_folder::read(layout.localization_dir / "Place_name_ru.xml"), "shipped places");
+}
+
+TEST_F(User_folder_test, a_start_seeds_only_under_the_lock_and_gives_up_when_another_holds_it_too_long)
+{
+    fs::create_directories(layout.user_dir);
+    const fs::path lock_file = Seeding_lock::lock_path(layout.user_dir);
+    {
+        const Seeding_lock other_start(layout.user_dir, std::chrono::milliseconds(0));
+        const auto error = Brenvik::Testing::thrown<std::runtime_error>(
+            [&] { prepare_user_folder(layout, std::chrono::milliseconds(0)); });
+        ASSERT_TRUE(error) << "seeded while another start held the lock";
+        EXPECT_EQ(std::string(error->what()),
+                  "Another start of Brenvik has been preparing the user folder \"" +
+                      layout.user_dir.string() + "\" for more than 0 seconds (it holds the lock file \"" +
+                      lock_file.string() + "\"). Start Brenvik again when it has finished.");
+        EXPECT_FALSE(fs::exists(layout.database_path));
+        EXPECT_FALSE(fs::exists(layout.user_dir / "Nations.xml"));
+    }
+
+    prepare_user_folder(layout, std::chrono::milliseconds(0));
+    EXPECT_EQ(Temporary_folder::read(layout.database_path), "shipped database");
+    EXPECT_FALSE(fs::exists(lock_file));
 }
 
 TEST_F(User_folder_test, a_link_in_place_of_a_file_is_kept_even_when_it_leads_nowhere)

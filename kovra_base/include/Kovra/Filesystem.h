@@ -45,10 +45,12 @@ void save_file(const boost::filesystem::path& path, const std::string& bytes);
 void copy_file(const boost::filesystem::path& source, const boost::filesystem::path& target);
 
 // Removes what a save_file or copy_file to target left when its process was killed while writing:
-// the regular files beside target named as those functions name their temporaries. Nothing else
-// is touched; a missing folder has nothing to remove.
+// the regular files beside target named as those functions name their temporaries, but none that
+// a save_file or copy_file still writes (each holds a lock on its temporary, which goes with its
+// process; a file system without such locks cannot tell them apart). Nothing else is touched; a
+// missing folder has nothing to remove.
 // Throws boost::filesystem::filesystem_error when the folder cannot be listed or such a file
-// cannot be removed.
+// cannot be opened or removed.
 void remove_leftover_temporaries(const boost::filesystem::path& target);
 
 } // namespace Kovra::Filesystem

@@ -91,8 +91,8 @@ struct Team_result
 struct Race_details
 {
     // Shooting position of every loop, loop 1 first: 1 prone, 2 standing, 3 no shooting,
-    // 0 unknown (a race whose competition is not known). Its length is the loop count of the first
-    // team, or of the first athlete in a race without teams; other rows may have fewer loops.
+    // 0 unknown (a race whose competition is not known). Its length is the race's loop count: the
+    // most loops that any team has, or any athlete in a race without teams; other rows may have fewer.
     std::vector<int> shooting_position_ids;
     bool has_start_time_gap = false;      // the competition starts with time gaps (pursuit)
     std::vector<Athlete_result> athletes; // athletes without a team, ascending athlete id

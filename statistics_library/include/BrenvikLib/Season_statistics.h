@@ -30,7 +30,8 @@ BRENVIKLIB_API void get_season_statistics_impl(Kovra::SQLite::Database& database
 using Races_details_reader =
     std::function<void(const std::vector<int>& race_ids, std::vector<Race_details>* details)>;
 
-// As above, with the races' results read by `read_details`, several races a call.
+// As above, with the races' results read by `read_details`, several races a call. A reader that gives
+// another number of records than races asked throws Kovra::SQLite::Error with code 21 (SQLITE_MISUSE).
 BRENVIKLIB_API void get_season_statistics_impl(Kovra::SQLite::Database& database,
                                                const Season_statistics_filter& filter,
                                                const Races_details_reader& read_details,

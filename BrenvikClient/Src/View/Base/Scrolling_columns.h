@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
+
+class QAbstractButton;
+class QButtonGroup;
 
 // A frameless scroll area for a widget whose layout is a row of button columns: it asks for the
 // columns' width, at most 36 lines of text (as Qt's scroll areas do), and for their height, plus
@@ -16,4 +20,23 @@ public:
     // The width of the first two columns (of all when they are fewer); the height of sizeHint, so
     // that no row is cut.
     QSize minimumSizeHint() const override;
+
+    // Keeps the season the keyboard reaches in view: a button of the group that takes the focus
+    // scrolls into view, and so does the checked button of an exclusive group whenever the area is
+    // shown (the program may have checked it while the area was hidden). In a group of check boxes
+    // the arrow keys move the focus from column to column and along a column, as Qt does among
+    // radio buttons, instead of scrolling the focus out of view. Call it once the group holds every
+    // button of the area; the group is not owned.
+    void follow(QButtonGroup* group);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Moves the focus from the button to its neighbour in the arrow's direction, when it has one;
+    // false for any other key.
+    bool move_focus(QAbstractButton* button, int key);
+
+    QPointer<QButtonGroup> group;
 };

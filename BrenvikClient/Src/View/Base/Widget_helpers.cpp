@@ -51,6 +51,7 @@ QScrollArea* fill_scrolling_button_group(const std::vector<std::pair<QString, in
     columns->layout()->setContentsMargins(0, 0, 0, 0);
     auto* area = new Scrolling_columns(host);
     area->setWidget(columns);
+    area->follow(group);
     (new QHBoxLayout(host))->addWidget(area);
     return area;
 }

@@ -19,8 +19,9 @@ void fill_button_group(const std::vector<std::pair<QString, int>>& items, QWidge
                        bool exclusive, int rows_per_column);
 
 // fill_button_group on a widget in a Scrolling_columns area, which a new horizontal layout of the
-// empty host holds: a long list of buttons scrolls sideways instead of widening the window. The
-// host owns the area, the area the buttons' widget.
+// empty host holds: a long list of buttons scrolls sideways instead of widening the window, and
+// follows the keyboard (Scrolling_columns::follow). The host owns the area, the area the buttons'
+// widget; the group must hold no other buttons.
 QScrollArea* fill_scrolling_button_group(const std::vector<std::pair<QString, int>>& items, QWidget* host,
                                          QButtonGroup* group, bool exclusive, int rows_per_column);
 

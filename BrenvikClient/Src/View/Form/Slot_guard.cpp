@@ -3,6 +3,7 @@
 #include <Kovra/SQLite/Error.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <utility>
@@ -35,6 +36,13 @@ QString describe_slot_error(std::exception_ptr error)
     try
     {
         std::rethrow_exception(error);
+    }
+    catch (const Kovra::SQLite::Time_limit_error& time_limit)
+    {
+        return QCoreApplication::translate("Slot_guard",
+                                           "Reading the results database took too long and was stopped "
+                                           "after %1 seconds.")
+            .arg(QLocale().toString(time_limit.limit().count() / 1000.0));
     }
     catch (const Kovra::SQLite::Error& database_error)
     {

@@ -14,8 +14,9 @@ using Slot_error_presenter = std::function<void(QWidget* parent, const QString& 
 // function restores the message box. Tests record the text instead of showing a box.
 Slot_error_presenter set_slot_error_presenter(Slot_error_presenter presenter);
 
-// The text the user sees for an error: the database error's code and message, an exception's
-// message, or a plain text for anything else.
+// The text the user sees for an error: for a read stopped at the connection's time limit that
+// reading took too long, for another database error its code and message, an exception's message,
+// or a plain text for anything else.
 QString describe_slot_error(std::exception_ptr error);
 
 // Hands the error's text to the presenter. Never throws.

@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpacerItem>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -107,6 +109,39 @@ TEST(Fill_button_group, an_empty_list_leaves_an_empty_horizontal_layout)
     ASSERT_NE(qobject_cast<QHBoxLayout*>(host.layout()), nullptr);
     EXPECT_EQ(host.layout()->count(), 0);
     EXPECT_TRUE(group.buttons().isEmpty());
+}
+
+// Eight check boxes in columns of three (0-2, 3-5, 6-7), two columns in view: the arrow keys move
+// the focus between them and the area follows it.
+TEST(Fill_scrolling_button_group, arrow_keys_move_the_focus_among_check_boxes_in_view)
+{
+    const struct
+    {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {
+        {0, Qt::Key_Down, 1},  {2, Qt::Key_Down, 2},  {4, Qt::Key_Up, 3},
+        {0, Qt::Key_Up, 0},    {1, Qt::Key_Right, 4}, {5, Qt::Key_Right, 7},
+        {7, Qt::Key_Right, 7}, {6, Qt::Key_Left, 3},  {0, Qt::Key_Left, 0},
+    };
+    QWidget host;
+    QButtonGroup group;
+    QScrollArea* area = fill_scrolling_button_group(items(8), &host, &group, false, 3);
+    area->setFixedWidth(area->minimumSizeHint().width());
+    host.show();
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    for (const auto& c : cases)
+    {
+        group.button(10 + c.from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, group.button(10 + c.to)) << "from " << c.from << " by key " << c.key;
+        const QRect in_viewport(focus->mapTo(area->viewport(), QPoint(0, 0)), focus->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(in_viewport))
+            << "from " << c.from << " by key " << c.key;
+    }
 }
 
 TEST(Checked_ids, set_then_get_appends_in_joining_order)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 
@@ -29,6 +30,10 @@ TEST(Slot_guard, shows_what_the_body_throws_and_lets_nothing_pass)
          [] { throw Kovra::SQLite::Error(19, "UNIQUE constraint failed: Nation.code"); },
          false,
          {"Database error 19: UNIQUE constraint failed: Nation.code"}},
+        {"read past the time limit",
+         [] { throw Kovra::SQLite::Time_limit_error(std::chrono::seconds(25)); },
+         false,
+         {"Reading the results database took too long and was stopped after 25 seconds."}},
         {"standard exception",
          [] { throw std::runtime_error("The file cannot be written."); },
          false,

@@ -119,6 +119,32 @@ TEST_F(Analysis_table, the_loop_filter_shows_all_groups_or_one)
     EXPECT_EQ(proxy->headerData(10, Qt::Horizontal, stage_kind_role).toInt(), 2);
 }
 
+TEST_F(Analysis_table, a_first_athlete_who_stopped_after_loop_1_leaves_every_loop_shown_and_ranked)
+{
+    build(add_individual_race(db, Competition_id::sprint,
+                              {{"Dahl", "Anna", 2, Status_rank::dnf, {2}},
+                               {"Boe", "Johannes", 3, 2, {1, 0, boost::none}},
+                               {"Fak", "Jakov", 1, 1, {0, 2, boost::none}}}));
+    helper->impl->set_loop_filter(-1);
+    std::vector<int> expected(5, -1);
+    for (const auto& group :
+         {std::make_pair(1, 6), std::make_pair(2, 6), std::make_pair(3, 3), std::make_pair(0, 6)})
+        expected.insert(expected.end(), group.second, group.first);
+    EXPECT_EQ(shown_loops(), expected);
+    const int third = source_column(3, cumulative_time_kind);
+    EXPECT_EQ(column_texts(*proxy, 2), (QStringList{"Fak", "Boe", "Dahl"}));
+    for (int row = 0; row < 2; ++row)
+    {
+        const QModelIndex cell =
+            proxy->mapFromSource(source->index(proxy->mapToSource(proxy->index(row, 0)).row(), third));
+        EXPECT_FALSE(cell.data().toString().isEmpty()) << row;
+        const Athlete_result& athlete =
+            details.athletes[proxy->index(row, 0).data(athlete_index_role).toInt()];
+        ASSERT_EQ(athlete.loops.size(), 3u);
+        EXPECT_TRUE(athlete.loops[2].cumulative_rank) << row;
+    }
+}
+
 TEST_F(Analysis_table, changing_the_loop_filter_keeps_the_selection)
 {
     build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
@@ -149,6 +175,19 @@ TEST_F(Analysis_table, the_total_cumulative_time_is_that_of_the_last_loop_missin
         EXPECT_EQ(source->index(row, third).data().toString().isEmpty(), athlete.loops.size() < 3);
     }
     EXPECT_FALSE(source->index(0, total).data().toString().isEmpty());
+}
+
+TEST_F(Analysis_table, an_athlete_short_of_loops_has_no_time_totals)
+{
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
+    ASSERT_EQ(column_texts(*proxy, 2), (QStringList{"Fak", "Boe", "Dahl"}));
+    for (const int kind : {loop_time_kind, course_time_kind, range_time_kind, shooting_time_kind})
+    {
+        const int total = proxy->mapFromSource(source->index(0, source_column(0, kind))).column();
+        EXPECT_FALSE(proxy->index(0, total).data().toString().isEmpty()) << kind;
+        EXPECT_FALSE(proxy->index(1, total).data().toString().isEmpty()) << kind;
+        EXPECT_TRUE(proxy->index(2, total).data().toString().isEmpty()) << kind;
+    }
 }
 
 TEST_F(Analysis_table, a_tooltip_is_made_once_on_demand_never_for_a_fixed_column)
@@ -253,6 +292,25 @@ TEST_F(Relay_analysis, a_second_leg_member_has_values_only_in_its_own_loops)
     EXPECT_EQ(source->item(member_row, source_column(1, loop_time_kind))->toolTip(),
               athlete_stage_time_tooltip(norway.members[1].person, norway.team, 1, "Loop Time", boost::none,
                                          boost::none));
+}
+
+TEST_F(Relay_analysis, every_loop_of_the_team_with_the_most_legs_is_shown)
+{
+    helper->impl->set_loop_filter(-1);
+    std::vector<int> groups;
+    for (int column = 0; column < proxy->columnCount(); ++column)
+    {
+        const QVariant loop = proxy->headerData(column, Qt::Horizontal, loop_number_role);
+        if (!loop.isNull() && (groups.empty() || groups.back() != loop.toInt()))
+            groups.push_back(loop.toInt());
+    }
+    EXPECT_EQ(groups, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+    const int seventh = source_column(7, cumulative_time_kind);
+    ASSERT_EQ(source->index(0, 2).data().toString(), "Norway"); // the first team: two legs
+    EXPECT_TRUE(source->index(0, seventh).data().toString().isEmpty());
+    ASSERT_EQ(source->index(3, 2).data().toString(), "Sweden");
+    EXPECT_FALSE(source->index(3, seventh).data().toString().isEmpty());
+    EXPECT_TRUE(details.teams[1].loops[6].cumulative_rank);
 }
 
 TEST_F(Relay_analysis, selected_team_and_member_rows)

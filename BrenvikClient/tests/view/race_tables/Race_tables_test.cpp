@@ -139,6 +139,18 @@ TEST_F(Individual_results, sprint_columns_sorted_by_rank_start_time_gap_hidden)
     EXPECT_EQ(proxy().index(0, 0).data(athlete_index_role).toInt(), 1);
 }
 
+TEST_F(Individual_results, a_first_athlete_who_stopped_after_loop_1_leaves_every_stage_shown)
+{
+    build(Competition_id::sprint, {{"Dahl", "Anna", 2, Status_rank::dnf, {2}},
+                                   {"Boe", "Johannes", 3, 2, {1, 0, boost::none}},
+                                   {"Fak", "Jakov", 1, 1, {0, 2, boost::none}}});
+    EXPECT_EQ(details.shooting_position_ids, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(header_texts(proxy()), (QStringList{"Rank", "Bib", "Family Name", "Given Name", "Nation", "P",
+                                                  "S", "T", "Time", "Time Gap"}));
+    EXPECT_EQ(column_texts(proxy(), 2), (QStringList{"Fak", "Boe", "Dahl"}));
+    EXPECT_EQ(column_texts(proxy(), 6), (QStringList{"2", "0", ""}));
+}
+
 TEST_F(Individual_results, sorts_by_several_columns)
 {
     build(Competition_id::sprint, sprint_athletes);
@@ -255,16 +267,17 @@ const Order sweden_first = {{1, -1}, {1, 0}, {1, 1}, {1, 2}, {0, -1}, {0, 0}, {0
 
 TEST_F(Relay_results, columns_and_team_rows_followed_by_their_members)
 {
-    ASSERT_EQ(details.shooting_position_ids, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+    // Every leg of the team with the most loops, although the first team ran two legs only.
+    ASSERT_EQ(details.shooting_position_ids, (std::vector<int>{1, 2, 3, 1, 2, 3, 1, 2, 3}));
     EXPECT_EQ(header_texts(*view.model()),
               (QStringList{"Rank", "Bib", "Team Name", "Team Nation", "Family Name", "Given Name", "Nation",
-                           "P", "S", "P", "S", "T", "Time", "Time Gap"}));
+                           "P", "S", "P", "S", "P", "S", "T", "Time", "Time Gap"}));
     EXPECT_EQ(row_order(), sweden_first);
 }
 
 TEST_F(Relay_results, members_stay_under_their_team_in_member_order_whatever_the_sort)
 {
-    const std::pair<int, Qt::SortOrder> sorts[] = {{12, Qt::DescendingOrder}, {0, Qt::DescendingOrder},
+    const std::pair<int, Qt::SortOrder> sorts[] = {{14, Qt::DescendingOrder}, {0, Qt::DescendingOrder},
                                                    {4, Qt::AscendingOrder},   {4, Qt::DescendingOrder},
                                                    {7, Qt::DescendingOrder},  {2, Qt::AscendingOrder}};
     // Equal keys of the team rows (names of athletes, the shooting of the first stage) keep the teams
@@ -289,9 +302,16 @@ TEST_F(Relay_results, member_rows_show_no_team_values_team_rows_no_names)
     EXPECT_EQ(second_leg.mid(7, 2), (QStringList{"", ""})); // only the stages of its own leg
     EXPECT_FALSE(second_leg[9].isEmpty());
     EXPECT_FALSE(second_leg[10].isEmpty());
-    EXPECT_EQ(second_leg.mid(12, 2), (QStringList{"", ""}));
+    EXPECT_EQ(second_leg.mid(11, 2), (QStringList{"", ""}));
+    EXPECT_EQ(second_leg.mid(14, 2), (QStringList{"", ""}));
     const QStringList third_leg = row_texts(*view.model(), 3); // beyond the first team's loops
     EXPECT_EQ(third_leg.mid(7, 4), (QStringList{"", "", "", ""}));
+    EXPECT_FALSE(third_leg[11].isEmpty());
+    EXPECT_FALSE(third_leg[12].isEmpty());
+    const QStringList two_legs = row_texts(*view.model(), 4); // Norway: no third leg
+    EXPECT_EQ(two_legs[2], "Norway");
+    EXPECT_EQ(two_legs.mid(11, 2), (QStringList{"", ""}));
+    EXPECT_FALSE(two_legs[13].isEmpty());
     const QBrush alternate = QPalette().alternateBase();
     auto* source = qobject_cast<QSortFilterProxyModel*>(view.model())->sourceModel();
     for (int column = 0; column < source->columnCount(); ++column)

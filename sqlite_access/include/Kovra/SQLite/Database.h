@@ -5,6 +5,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -49,6 +50,15 @@ public:
     // Throws Error 21 (SQLITE_MISUSE) when closed.
     void set_busy_timeout(std::chrono::milliseconds timeout);
 
+    // How long one run of a statement on the connection may take, from its first step until it is
+    // done or reset (the time between its steps counts too). Past it the step that runs stops and
+    // throws Time_limit_error (code 9, SQLITE_INTERRUPT); the connection stays usable. Zero, the
+    // default of a newly opened connection, sets no limit. While a Progress_guard lives on the
+    // connection, its interrupt alone stops statements. Throws Error 21 (SQLITE_MISUSE) when closed.
+    void set_statement_time_limit(std::chrono::milliseconds limit);
+    // Zero when none.
+    std::chrono::milliseconds statement_time_limit() const noexcept;
+
     // The connection's current error code and message; a closed database gives
     // 21 (SQLITE_MISUSE) and "database is not open".
     int error_code() const;
@@ -70,7 +80,26 @@ public:
     sqlite3* handle() const noexcept;
 
 private:
+    friend class Statement;
+    friend class Progress_guard;
+
+    using Clock = std::chrono::steady_clock;
+
+    // The connection's own progress handler, which stops a step past its deadline, when a time
+    // limit is set and no Progress_guard lives; else none.
+    void install_progress_handler() noexcept;
+    static int progress(void* database) noexcept;
+    // Around one sqlite3_step of a statement whose run began at `started`: begin_step gives the
+    // deadline it replaces, which end_step puts back; end_step tells whether the step was stopped
+    // at its deadline.
+    std::optional<Clock::time_point> begin_step(Clock::time_point started) noexcept;
+    bool end_step(std::optional<Clock::time_point> previous) noexcept;
+
     sqlite3* connection_;
+    std::chrono::milliseconds statement_time_limit_{0};
+    std::optional<Clock::time_point> deadline_; // of the step that runs; none between steps
+    bool stopped_at_deadline_ = false;
+    bool progress_guarded_ = false; // a Progress_guard lives on the connection
 };
 
 } // namespace Kovra::SQLite

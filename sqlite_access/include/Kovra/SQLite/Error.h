@@ -2,6 +2,7 @@
 
 #include <Kovra/SQLite/export.h>
 
+#include <chrono>
 #include <exception>
 #include <string>
 
@@ -27,6 +28,22 @@ public:
 private:
     int code_;
     std::string message_;
+};
+
+// A statement stopped at its connection's statement time limit (Database::set_statement_time_limit):
+// code 9 (SQLITE_INTERRUPT), "interrupted" with the limit.
+class KOVRA_SQLITE_API Time_limit_error : public Error
+{
+public:
+    explicit Time_limit_error(std::chrono::milliseconds limit);
+    Time_limit_error(const Time_limit_error&) = default;
+    Time_limit_error& operator=(const Time_limit_error&) = default;
+    ~Time_limit_error() override;
+
+    std::chrono::milliseconds limit() const noexcept;
+
+private:
+    std::chrono::milliseconds limit_;
 };
 
 // Throws Error with the connection's current error code and message. Never returns.

@@ -15,8 +15,10 @@ class Database;
 // of a statement running on the connection (its progress handler). When interrupt returns true,
 // or throws, the running statement stops and its step throws Error 9 (SQLITE_INTERRUPT,
 // "interrupted"); an open transaction stays open for its owner to roll back. interrupt must not
-// use the connection. One guard per connection at a time; the destructor removes the handler.
-// Must not outlive its database. Neither copyable nor assignable.
+// use the connection. One guard per connection at a time; while it lives the connection's
+// statement time limit (Database::set_statement_time_limit) does not apply, and the destructor
+// gives the connection back its own handler. Must not outlive its database. Neither copyable nor
+// assignable.
 class KOVRA_SQLITE_API Progress_guard
 {
 public:

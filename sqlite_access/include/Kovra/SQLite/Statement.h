@@ -2,6 +2,7 @@
 
 #include <Kovra/SQLite/export.h>
 
+#include <chrono>
 #include <string>
 
 struct sqlite3_stmt;
@@ -32,8 +33,9 @@ public:
     // space or comments leaves the statement unprepared without an error.
     void prepare(const std::string& sql);
     // Steps once: true when a row is ready, false when done. Throws Error on failure
-    // (the statement stays prepared and may be reset) and with code 21 (SQLITE_MISUSE)
-    // when the statement is not prepared.
+    // (the statement stays prepared and may be reset), Time_limit_error when the run passes the
+    // connection's statement time limit, and Error 21 (SQLITE_MISUSE) when the statement is not
+    // prepared.
     bool step();
     // Restarts the statement from its first row; bound values stay bound. Nothing when
     // unprepared.
@@ -47,6 +49,9 @@ public:
     // unprepared), which the value readers and binders take. Read them, do not change them.
     Database* database;
     sqlite3_stmt* handle;
+
+private:
+    std::chrono::steady_clock::time_point started_; // of the run, at its first step
 };
 
 } // namespace Kovra::SQLite

@@ -22,11 +22,6 @@ void paint_part(QPainter* painter, const QRect& rect, const boost::optional<QBru
     painter->drawText(rect, Qt::AlignCenter, text);
 }
 
-bool shows_selected(const QStyleOptionViewItem& option)
-{
-    return option.showDecorationSelected && (option.state & QStyle::State_Selected);
-}
-
 } // namespace
 
 void Form_compare_athletes::LocalItemDelegate::paint_race_cell(QPainter* painter, const QRect& rect,
@@ -68,15 +63,20 @@ void Form_compare_athletes::LocalItemDelegate::paint(QPainter* painter, const QS
     painter->save();
     QColor overlay = option.palette.color(QPalette::Active, QPalette::Highlight);
     overlay.setAlpha(64);
+    const bool selected = option.state & QStyle::State_Selected;
+    // A style that shows the decoration selected has already filled the row with its opaque
+    // selection; the cell starts again from the view's own background.
+    if (selected)
+        painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
     Compare_cell_texts texts;
     if (form->get_cell_texts(index, texts))
     {
         paint_race_cell(painter, option.rect, texts);
-        if (shows_selected(option))
+        if (selected)
             painter->fillRect(option.rect, overlay);
         drawFocus(painter, option, option.rect);
     }
-    else if (shows_selected(option))
+    else if (selected)
     {
         QStyleOptionViewItem plain = option;
         plain.state &= ~QStyle::State_Selected;

@@ -5,8 +5,8 @@
 #include <QItemDelegate>
 
 // Paints a race cell of the comparison in its parts (all three figures, or the one of the show
-// mode) on the kinds' colours, and a selected row under a translucent highlight so that its
-// colours stay visible. The form is not owned.
+// mode) on the kinds' colours, and every cell of a selected row on its own colours under a
+// translucent highlight, whatever selection the style would paint. The form is not owned.
 class Form_compare_athletes::LocalItemDelegate : public QItemDelegate
 {
 public:

@@ -2,6 +2,8 @@
 
 #include <Brenvik/Testing/Fixture_database.h>
 #include <BrenvikLib/Ids.h>
+#include <BrenvikLib/Race_analysis.h>
+#include <BrenvikLib/Race_details.h>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,34 @@ TEST_F(Compute_cells, fill_each_race_and_athlete)
         EXPECT_FALSE(cell.speed_rank);
         EXPECT_FALSE(cell.cumulative_time);
     }
+}
+
+// The speed rank is the course-total rank of the race analysis page: an athlete who stopped after the
+// first of three loops has none and leaves the finisher first.
+TEST_F(Compute_cells, an_athlete_short_of_loops_has_no_speed_rank)
+{
+    const Race stopped = race(fixture.add_event(), BrenvikLib::Competition_id::sprint);
+    add_loop(entry(stopped.id, first.id, BrenvikLib::Status_rank::dnf, minutes(7)), 1, minutes(7), 0);
+    const int finisher = entry(stopped.id, second.id, 1, minutes(25));
+    add_loop(finisher, 1, minutes(8), 0);
+    add_loop(finisher, 2, minutes(8), 0);
+    add_loop(finisher, 3, minutes(9), boost::none);
+
+    const Compare_cells cells = compute_compare_cells(fixture.database(), {stopped}, {first, second});
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0][0].race_rank.value_or(-1), BrenvikLib::Status_rank::dnf);
+    EXPECT_FALSE(cells[0][0].speed_rank);
+    EXPECT_FALSE(cells[0][0].course_time);
+    EXPECT_EQ(compare_cell_texts(cells[0][0]).speed_rank, "");
+    EXPECT_EQ(cells[0][1].speed_rank.value_or(-1), 1);
+
+    Race_details details;
+    get_race_details_impl(fixture.database(), stopped.id, &details);
+    get_race_analysis_impl(fixture.database(), stopped.id, &details);
+    ASSERT_EQ(details.athletes.size(), 2u);
+    EXPECT_FALSE(details.athletes[0].totals.course_rank);
+    ASSERT_TRUE(details.athletes[1].totals.course_rank);
+    EXPECT_EQ(details.athletes[1].totals.course_rank->first, *cells[0][1].speed_rank);
 }
 
 TEST_F(Compute_cells, no_race_and_no_athlete)

@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLCDNumber>
+#include <QPalette>
+#include <QProxyStyle>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -163,6 +166,62 @@ TEST_F(Compare_page_test, race_cells_give_texts_and_other_columns_none)
     EXPECT_EQ(texts.race_rank, "DNF");
     ASSERT_TRUE(page->get_cell_texts(page->proxy->index(0, 4), texts)); // Alpha did not run
     EXPECT_TRUE(texts.race_rank.isEmpty());
+}
+
+// A style that shows the decoration of selected items selected, and so fills a selected row with
+// its opaque highlight before the delegate paints the cells.
+class Decoration_selected_style : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_ItemView_ShowDecorationSelected)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Every cell of a selected row shows its own colour under the translucent highlight: the number
+// cell its brush, the name and nation cells the view's background, the race cells their kinds'
+// colours; none shows the style's opaque selection.
+TEST_F(Compare_page_test, a_selected_row_keeps_its_colours_under_a_translucent_highlight)
+{
+    QTableView* view = page->ui.table_compare;
+    auto* style = new Decoration_selected_style;
+    style->setParent(page.get()); // goes after the view
+    view->setStyle(style);
+    QPalette palette = view->palette();
+    const QColor highlight(0, 0, 160);
+    palette.setColor(QPalette::Highlight, highlight);
+    view->setPalette(palette);
+    page->resize(900, 400);
+    page->show();
+    // A pixel in the corner of each cell of the top row, where no text or icon reaches.
+    const auto corners = [&]
+    {
+        const QImage image = view->viewport()->grab().toImage();
+        std::vector<QColor> colours;
+        for (int column = 0; column < page->proxy->columnCount(); ++column)
+            colours.push_back(
+                image.pixelColor(view->visualRect(page->proxy->index(0, column)).topLeft() + QPoint(1, 1)));
+        return colours;
+    };
+    const std::vector<QColor> unselected = corners();
+
+    select_row(0);
+    const std::vector<QColor> selected = corners();
+
+    ASSERT_EQ(selected.size(), 6u);
+    const auto blend = [&](int own, int overlay) { return (own * (255 - 64) + overlay * 64) / 255; };
+    for (std::size_t column = 0; column < selected.size(); ++column)
+    {
+        const QColor own = unselected[column];
+        EXPECT_NEAR(selected[column].red(), blend(own.red(), highlight.red()), 2) << "column " << column;
+        EXPECT_NEAR(selected[column].green(), blend(own.green(), highlight.green()), 2)
+            << "column " << column;
+        EXPECT_NEAR(selected[column].blue(), blend(own.blue(), highlight.blue()), 2) << "column " << column;
+    }
 }
 
 TEST(Compare_page_edges, one_athlete_keeps_the_placeholders_and_no_race_gives_four_columns)

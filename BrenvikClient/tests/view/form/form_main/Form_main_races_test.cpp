@@ -4,6 +4,8 @@
 #include "view/form/form_select_nation/Form_select_nation.h"
 #include "view/form/form_select_races/Form_select_races.h"
 
+#include <Brenvik/Testing/Hang_deadline.h>
+
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -157,6 +159,48 @@ TEST_F(Race_lists, a_failed_query_shows_the_error_and_adds_no_page)
     EXPECT_TRUE(errors[0].contains("no such table: Distance")) << errors[0].toStdString();
     EXPECT_EQ(window->page_count(), 0);
     EXPECT_EQ(window->findChild<Form_races*>(), nullptr);
+}
+
+// The Level table replaced by a view that never ends: the read of the page (after the race filter's
+// dialog) or of the event dialog stops at the time limit (short here), the error says why and no
+// page or dialog is left; with the table back, the same command opens its list.
+TEST_F(Race_lists, a_read_past_the_time_limit_says_so_and_the_window_reads_on)
+{
+    const Brenvik::Testing::Hang_deadline hang(120);
+    add_races();
+    make_window();
+    program.data_source->database.set_statement_time_limit(std::chrono::milliseconds(200));
+    const QStringList took_too_long = {
+        "Reading the results database took too long and was stopped after 0.2 seconds."};
+    const struct
+    {
+        const char* action;
+        bool has_dialog; // a dialog opens before the read that stops
+    } cases[] = {{"action_races", true}, {"action_events", false}};
+    for (const auto& c : cases)
+    {
+        const int pages = window->page_count();
+        program.database.replace_with_endless_view("Level", "x AS id, 'L' || x AS name");
+        errors.clear();
+        {
+            const auto ok = c.has_dialog ? press_ok() : nullptr;
+            action(c.action)->trigger();
+        }
+        EXPECT_EQ(errors, took_too_long) << c.action;
+        EXPECT_EQ(window->page_count(), pages) << c.action;
+
+        program.database.execute("DROP VIEW Level");
+        program.database.execute("CREATE TABLE Level (id INTEGER PRIMARY KEY, name TEXT NOT NULL)");
+        program.database.execute("INSERT INTO Level (id, name) VALUES (3, 'World Cup')");
+        {
+            const auto ok = press_ok();
+            action(c.action)->trigger();
+        }
+        EXPECT_EQ(errors, took_too_long) << c.action;
+        EXPECT_EQ(window->page_count(), pages + 1) << c.action;
+        ASSERT_NE(shown_races(), nullptr) << c.action;
+        EXPECT_EQ(shown_races()->ui.table_races->model()->rowCount(), 2) << c.action;
+    }
 }
 
 } // namespace

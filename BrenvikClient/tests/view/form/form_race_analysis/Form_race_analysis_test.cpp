@@ -20,7 +20,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -28,15 +30,21 @@ class Race_analysis_page : public Details_fixture
 {
 protected:
     // An individual race of two men ("First", "Second"), each with that many loops.
-    int add_race_of_loops(int loops)
+    int add_race_of_loops(int loops) { return add_race_of_loops({loops, loops}); }
+
+    // An individual race of men in ascending id ("First", "Second", ...), with their loop counts.
+    int add_race_of_loops(const std::vector<int>& loop_counts)
     {
+        static const char* const names[] = {"First", "Second", "Third"};
         Brenvik::Testing::Race_row row;
         row.event_id = event_id;
         row.competition_id = BrenvikLib::Competition_id::individual;
         const int race_id = program.database.add_race(row);
         int rank = 1;
-        for (const char* name : {"First", "Second"})
+        for (std::size_t i = 0; i < loop_counts.size() && i < std::size(names); ++i)
         {
+            const char* name = names[i];
+            const int loops = loop_counts[i];
             Entry_row entry;
             entry.race_id = race_id;
             entry.athlete_id =
@@ -127,6 +135,16 @@ TEST_F(Race_analysis_page, five_loops_give_seven_loop_actions_with_total_checked
               "action_select_athlete_compare | action_athlete_details | action_select_loop_01 "
               "action_select_loop_02 action_select_loop_03 action_select_loop_04 action_select_loop_05 "
               "action_select_loop_total action_select_loop_all | action_chart | action_export_to_xls");
+}
+
+TEST_F(Race_analysis_page, a_first_athlete_who_stopped_after_loop_1_leaves_an_action_and_columns_per_loop)
+{
+    const auto page = open(add_race_of_loops({1, 3, 3}));
+    EXPECT_EQ(object_names(page->loop_group->actions()),
+              QStringList({"action_select_loop_01", "action_select_loop_02", "action_select_loop_03",
+                           "action_select_loop_total", "action_select_loop_all"}));
+    loop_action(*page, "all")->trigger();
+    EXPECT_EQ(shown_loops(*page), (std::vector<int>{1, 2, 3, 0}));
 }
 
 TEST_F(Race_analysis_page, details_without_loops_give_only_total_and_all)

@@ -1,0 +1,102 @@
+// Starts as the program does, up to its main window, and ends, for the tests of starts at once:
+//     brenvik_start_up PROGRAM_DIR DATA_HOME [KILL_AT_BYTES]
+// It seeds the user folder (DATA_HOME/Brenvik) from PROGRAM_DIR/Data, reads the options, opens the
+// results database, reads the nation codes and loads every translation file. With KILL_AT_BYTES
+// the process kills itself (SIGKILL) when a file it writes would grow past that many bytes, as a
+// start killed while it seeds the folder. Once the database is open it writes its file's serial
+// number (inode) to standard output, so that a test can tell whether another start replaced it.
+// Exit status: 0 started, 1 the start failed (its message on standard error), 2 usage.
+#include "Application/Data_source.h"
+#include "Application/Folder_layout.h"
+#include "Application/Resources.h"
+#include "Application/Results_database.h"
+#include "Application/Service_provider.h"
+#include "Application/Settings.h"
+#include "Application/Startup_error.h"
+#include "Application/Translation_loader.h"
+#include "Application/Translations.h"
+#include "Application/User_folder.h"
+#include "Platform/Memory_credential_store.h"
+
+#include <Brenvik/Testing/File_size_limit.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QGuiApplication>
+#include <QTranslator>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// As in the test programs: the leak check at exit works without the sanitizer's TLS hook, which
+// GCC 12's runtime can get wrong for a loaded plugin.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
+namespace fs = boost::filesystem;
+
+namespace
+{
+
+void kill_self(int)
+{
+    std::raise(SIGKILL);
+}
+
+// The steps of the program's start-up that reach the user folder, in its order.
+void start(const fs::path& program_dir, const fs::path& data_home)
+{
+    prepare_user_folder(make_folder_layout(program_dir, data_home));
+    Settings settings(program_dir, data_home, std::make_unique<Platform::Memory_credential_store>());
+    const fs::path database_path = settings.database_path();
+    const bool seeded =
+        !settings.developer_layout && fs::is_regular_file(settings.data_dir() / database_path.filename());
+    const std::unique_ptr<Data_source> data_source = open_results_database(database_path, seeded);
+    struct stat status;
+    if (::stat(database_path.c_str(), &status) == 0)
+        std::cout << status.st_ino << std::endl;
+    Resources resources(settings.data_dir(), settings.user_dir());
+    Service_provider services;
+    services.settings = &settings;
+    services.data_source = data_source.get();
+    services.resources = &resources;
+    Translations translations(&services);
+    services.translations = &translations;
+    Translation_loader(settings.localization_dir(), &translations).load(QString());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4)
+    {
+        std::cerr << "usage: brenvik_start_up PROGRAM_DIR DATA_HOME [KILL_AT_BYTES]\n";
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    std::optional<Brenvik::Testing::File_size_limit> limit;
+    if (argc == 4)
+        limit.emplace(std::strtoull(argv[3], nullptr, 10), &kill_self);
+    try
+    {
+        start(argv[1], argv[2]);
+    }
+    catch (...)
+    {
+        std::cerr << describe_startup_error(std::current_exception()).toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
