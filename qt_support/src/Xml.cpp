@@ -114,14 +114,14 @@ QString first_non_xml_char(const QString& text)
     return found;
 }
 
-// The node after node in document order; null after the last.
-QDomNode next_node(QDomNode node)
+// The node after node in document order within top and the nodes below it; null after the last.
+QDomNode next_node(QDomNode node, const QDomNode& top)
 {
     if (node.hasChildNodes())
         return node.firstChild();
-    while (!node.isNull() && node.nextSibling().isNull())
+    while (!node.isNull() && node != top && node.nextSibling().isNull())
         node = node.parentNode();
-    return node.isNull() ? node : node.nextSibling();
+    return node.isNull() || node == top ? QDomNode() : node.nextSibling();
 }
 
 [[noreturn]] void refuse_writing(const std::string& message, const boost::filesystem::path& path,
@@ -214,11 +214,21 @@ QString xml_chars_only(const QString& text, const QString& replacement)
     return kept;
 }
 
+QByteArray saved_bytes(const QDomDocument& document)
+{
+    return declaring_utf8(document).toString(1).toUtf8();
+}
+
+void check_xml_chars(const QDomNode& node, const boost::filesystem::path& path)
+{
+    for (QDomNode next = node; !next.isNull(); next = next_node(next, node))
+        check_characters(next, path);
+}
+
 void save(const boost::filesystem::path& path, const QDomDocument& document)
 {
-    for (QDomNode node = document.firstChild(); !node.isNull(); node = next_node(node))
-        check_characters(node, path);
-    const QByteArray bytes = declaring_utf8(document).toString(1).toUtf8();
+    check_xml_chars(document, path);
+    const QByteArray bytes = saved_bytes(document);
     if (static_cast<std::uintmax_t>(bytes.size()) > max_xml_file_size)
         refuse_writing("The file would be " + std::to_string(bytes.size()) + " bytes long, more than the " +
                            std::to_string(max_xml_file_size) + " bytes an XML file may have",

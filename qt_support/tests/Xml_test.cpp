@@ -470,6 +470,43 @@ TEST_F(Qt_xml, save_names_where_a_character_it_cannot_write_stands)
     }
 }
 
+TEST_F(Qt_xml, saved_bytes_are_what_save_writes)
+{
+    const fs::path path = write("declared.xml", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+                                                "<T><M Value=\"\xD0\xF3\xF1\"/><!-- note --></T>");
+    QDomDocument document;
+    Kovra::Qt::load(path, &document);
+    const QByteArray bytes = Kovra::Qt::saved_bytes(document);
+    Kovra::Qt::save(path, document);
+    EXPECT_EQ(bytes.toStdString(), Brenvik::Testing::Temporary_folder::read(path));
+}
+
+TEST_F(Qt_xml, check_xml_chars_looks_at_the_node_and_what_lies_below_it_only)
+{
+    QDomDocument document;
+    QDomElement root = document.createElement("Root");
+    document.appendChild(root);
+    const QDomElement good = root.appendChild(document.createElement("Good")).toElement();
+    QDomElement bad = root.appendChild(document.createElement("Entry")).toElement();
+    bad.appendChild(document.createElement("Inner"))
+        .toElement()
+        .setAttribute("Value", QStringLiteral("x\uFFFEy"));
+    const QDomElement detached = bad.cloneNode(true).toElement();
+
+    EXPECT_NO_THROW(Kovra::Qt::check_xml_chars(good, folder / "out.xml"));
+    for (const QDomNode& node : {QDomNode(document), QDomNode(root), QDomNode(bad), QDomNode(detached)})
+    {
+        const auto error =
+            thrown<fs::filesystem_error>([&] { Kovra::Qt::check_xml_chars(node, folder / "out.xml"); });
+        ASSERT_TRUE(error) << node.nodeName().toStdString();
+        EXPECT_EQ(error->code(), boost::system::errc::illegal_byte_sequence);
+        EXPECT_EQ(error->path1(), folder / "out.xml");
+        EXPECT_NE(std::string(error->what()).find("U+FFFE in the attribute Value of the element Inner"),
+                  std::string::npos)
+            << error->what();
+    }
+}
+
 TEST_F(Qt_xml, save_refuses_a_document_that_load_would_find_too_large)
 {
     const fs::path path = write("out.xml", "<a/>");

@@ -1,6 +1,7 @@
 #include "Application/Resources.h"
 
 #include "Application/Links.h"
+#include "Application/Xml_file_batch.h"
 
 #include <Kovra/Qt/Xml.h>
 
@@ -161,17 +162,20 @@ QPixmap Resources::athlete_photo(const std::string& ibu_id) const
 
 void Resources::add_nation(const QString& iso_code3, const QString& ibu_code3)
 {
+    Xml_file_batch files;
+    add_nation(iso_code3, ibu_code3, files);
+    files.write();
+}
+
+void Resources::add_nation(const QString& iso_code3, const QString& ibu_code3, Xml_file_batch& files)
+{
     if (nation_codes.count(ibu_code3))
         return;
-    const fs::path path = user_dir_ / nations_file;
-    QDomDocument document;
-    load_nation_codes(path, &document);
-    QDomElement nation = document.createElement(QStringLiteral("Nation"));
-    nation.setAttribute(QStringLiteral("IbuCode3"), ibu_code3);
-    nation.setAttribute(QStringLiteral("IsoCode3"), iso_code3);
-    document.documentElement().appendChild(nation);
-    Kovra::Qt::save(path, document);
+    Xml_file_batch::File& file = files.file(user_dir_ / nations_file);
+    file.append_entry(QStringLiteral("Nation"),
+                      {{QStringLiteral("IbuCode3"), ibu_code3}, {QStringLiteral("IsoCode3"), iso_code3}});
     nation_codes.emplace(ibu_code3, iso_code3);
+    files.when_written(file, {}, [this, ibu_code3] { nation_codes.erase(ibu_code3); });
 }
 
 QIcon Resources::application_icon()

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+class Xml_file_batch;
+
 // What the program loads once for its run: its version, the nation-code file, flag icons
 // (read on first use and cached per folder), the transparent icon and the placeholder photo.
 // GUI thread only.
@@ -50,6 +52,9 @@ public:
     // XML cannot hold, or a file larger than Kovra::Qt::max_xml_file_size); the file and the map
     // are then unchanged.
     void add_nation(const QString& iso_code3, const QString& ibu_code3);
+    // The same as one edit of files: the code is mapped at once, and unmapped again when files
+    // does not write "Nations.xml". files must not outlive the resources.
+    void add_nation(const QString& iso_code3, const QString& ibu_code3, Xml_file_batch& files);
 
     // The compiled-in application icon.
     static QIcon application_icon();

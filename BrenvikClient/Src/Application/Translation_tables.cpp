@@ -1,5 +1,7 @@
 #include "Application/Translation_tables.h"
 
+#include "Application/Xml_file_batch.h"
+
 #include <Kovra/Qt/String.h>
 #include <Kovra/Qt/Xml.h>
 
@@ -21,21 +23,6 @@ QDomDocument load_document(const boost::filesystem::path& path)
     QDomDocument document;
     Kovra::Qt::load(path, &document);
     return document;
-}
-
-// The first child element of the root for which matches is true; a new Message element made by
-// make_new, appended to the root, when there is none.
-template <typename Matches, typename Make_new>
-QDomElement find_or_append_entry(QDomDocument& document, Matches matches, Make_new make_new)
-{
-    QDomElement root = document.documentElement();
-    for (QDomElement entry = root.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
-        if (matches(entry))
-            return entry;
-    QDomElement entry = document.createElement(QStringLiteral("Message"));
-    make_new(entry);
-    root.appendChild(entry);
-    return entry;
 }
 
 } // namespace
@@ -103,51 +90,75 @@ Athlete_name_translation translate_athlete_name(const Athlete_name_translations&
 void add_text_translation(const boost::filesystem::path& path, const char* source, const QString& translation,
                           Text_translations* translations)
 {
-    QDomDocument document = load_document(path);
-    QDomElement entry = find_or_append_entry(
-        document, [&](const QDomElement& element) { return utf8_attribute(element, "Source") == source; },
-        [&](QDomElement& element)
-        {
-            element.setAttribute(QStringLiteral("Source"), QString::fromUtf8(source));
-            element.setAttribute(QStringLiteral("Translation"), QString());
-        });
-    if (entry.attribute(QStringLiteral("Translation")) == translation)
-        return;
-    entry.setAttribute(QStringLiteral("Translation"), translation);
-    Kovra::Qt::save(path, document);
-
-    const auto table = translations->find(translation_context(path));
-    if (table != translations->end())
-        table->second[source] = translation;
+    Xml_file_batch files;
+    add_text_translation(path, source, translation, translations, files);
+    files.write();
 }
 
 void add_athlete_name_translation(const boost::filesystem::path& path, const Athlete_name& source,
                                   const Athlete_name_translation& translation,
                                   Athlete_name_translations* translations)
 {
-    QDomDocument document = load_document(path);
-    QDomElement entry = find_or_append_entry(
-        document,
-        [&](const QDomElement& element)
-        {
-            return utf8_attribute(element, "SourceFamilyName") == source.first &&
-                   utf8_attribute(element, "SourceGivenName") == source.second;
-        },
-        [&](QDomElement& element)
-        {
-            element.setAttribute(QStringLiteral("SourceFamilyName"), QString::fromUtf8(source.first.c_str()));
-            element.setAttribute(QStringLiteral("SourceGivenName"), QString::fromUtf8(source.second.c_str()));
-            element.setAttribute(QStringLiteral("TranslationFamilyName"), QString());
-            element.setAttribute(QStringLiteral("TranslationGivenName"), QString());
-        });
-    if (entry.attribute(QStringLiteral("TranslationFamilyName")) == translation.first &&
-        entry.attribute(QStringLiteral("TranslationGivenName")) == translation.second)
-        return;
-    entry.setAttribute(QStringLiteral("TranslationFamilyName"), translation.first);
-    entry.setAttribute(QStringLiteral("TranslationGivenName"), translation.second);
-    Kovra::Qt::save(path, document);
+    Xml_file_batch files;
+    add_athlete_name_translation(path, source, translation, translations, files);
+    files.write();
+}
 
-    const auto table = translations->find(translation_context(path));
-    if (table != translations->end())
-        table->second[source] = translation;
+void add_text_translation(const boost::filesystem::path& path, const char* source, const QString& translation,
+                          Text_translations* translations, Xml_file_batch& files)
+{
+    Xml_file_batch::File& file = files.file(path);
+    const QDomElement entry = file.find_entry({QStringLiteral("Source")}, {source});
+    if (entry.isNull())
+    {
+        if (translation.isEmpty())
+            return; // a new entry without a translation is not kept
+        file.append_entry(QStringLiteral("Message"), {{QStringLiteral("Source"), QString::fromUtf8(source)},
+                                                      {QStringLiteral("Translation"), translation}});
+    }
+    else if (entry.attribute(QStringLiteral("Translation")) == translation)
+        return;
+    else
+        file.set_attributes(entry, {{QStringLiteral("Translation"), translation}});
+    files.when_written(
+        file,
+        [translations, context = translation_context(path), key = std::string(source), translation]
+        {
+            const auto table = translations->find(context);
+            if (table != translations->end())
+                table->second[key] = translation;
+        });
+}
+
+void add_athlete_name_translation(const boost::filesystem::path& path, const Athlete_name& source,
+                                  const Athlete_name_translation& translation,
+                                  Athlete_name_translations* translations, Xml_file_batch& files)
+{
+    Xml_file_batch::File& file = files.file(path);
+    const QDomElement entry =
+        file.find_entry({QStringLiteral("SourceFamilyName"), QStringLiteral("SourceGivenName")},
+                        {source.first, source.second});
+    if (entry.isNull())
+    {
+        if (translation.first.isEmpty() && translation.second.isEmpty())
+            return; // a new entry without a translation is not kept
+        file.append_entry(QStringLiteral("Message"),
+                          {{QStringLiteral("SourceFamilyName"), QString::fromUtf8(source.first.c_str())},
+                           {QStringLiteral("SourceGivenName"), QString::fromUtf8(source.second.c_str())},
+                           {QStringLiteral("TranslationFamilyName"), translation.first},
+                           {QStringLiteral("TranslationGivenName"), translation.second}});
+    }
+    else if (entry.attribute(QStringLiteral("TranslationFamilyName")) == translation.first &&
+             entry.attribute(QStringLiteral("TranslationGivenName")) == translation.second)
+        return;
+    else
+        file.set_attributes(entry, {{QStringLiteral("TranslationFamilyName"), translation.first},
+                                    {QStringLiteral("TranslationGivenName"), translation.second}});
+    files.when_written(file,
+                       [translations, context = translation_context(path), source, translation]
+                       {
+                           const auto table = translations->find(context);
+                           if (table != translations->end())
+                               table->second[source] = translation;
+                       });
 }

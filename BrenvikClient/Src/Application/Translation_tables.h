@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+class Xml_file_batch;
+
 // UTF-8 (family name, given name).
 using Athlete_name = std::pair<std::string, std::string>;
 // (family name, given name) to show.
@@ -57,3 +59,11 @@ void add_text_translation(const boost::filesystem::path& path, const char* sourc
 void add_athlete_name_translation(const boost::filesystem::path& path, const Athlete_name& source,
                                   const Athlete_name_translation& translation,
                                   Athlete_name_translations* translations);
+
+// The same as one edit of files: the loaded context changes once files has written the file.
+// translations must outlive files.
+void add_text_translation(const boost::filesystem::path& path, const char* source, const QString& translation,
+                          Text_translations* translations, Xml_file_batch& files);
+void add_athlete_name_translation(const boost::filesystem::path& path, const Athlete_name& source,
+                                  const Athlete_name_translation& translation,
+                                  Athlete_name_translations* translations, Xml_file_batch& files);

@@ -40,6 +40,19 @@ void Translations::add_athlete_name_translation(const fs::path& path, const Athl
     ::add_athlete_name_translation(path, source, translation, &athlete_names);
 }
 
+void Translations::add_translation(const fs::path& path, const char* source, const QString& translation,
+                                   Xml_file_batch& files)
+{
+    add_text_translation(path, source, translation, &texts, files);
+}
+
+void Translations::add_athlete_name_translation(const fs::path& path, const Athlete_name& source,
+                                                const Athlete_name_translation& translation,
+                                                Xml_file_batch& files)
+{
+    ::add_athlete_name_translation(path, source, translation, &athlete_names, files);
+}
+
 void Translations::clear_translations()
 {
     texts.clear();

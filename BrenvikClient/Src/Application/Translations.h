@@ -7,6 +7,7 @@
 #include <QString>
 
 struct Service_provider;
+class Xml_file_batch;
 
 // The program's own XML translation tables in memory (see Translation_tables.h) and their
 // lookups: place, personal-data and sport-data names through translate, athlete names through
@@ -31,6 +32,11 @@ public:
     void add_translation(const boost::filesystem::path& path, const char* source, const QString& translation);
     void add_athlete_name_translation(const boost::filesystem::path& path, const Athlete_name& source,
                                       const Athlete_name_translation& translation);
+    // The same as one edit of files, which must not outlive the tables (see Translation_tables.h).
+    void add_translation(const boost::filesystem::path& path, const char* source, const QString& translation,
+                         Xml_file_batch& files);
+    void add_athlete_name_translation(const boost::filesystem::path& path, const Athlete_name& source,
+                                      const Athlete_name_translation& translation, Xml_file_batch& files);
     // Empties both tables.
     void clear_translations();
 

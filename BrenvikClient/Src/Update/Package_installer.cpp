@@ -5,6 +5,7 @@
 #include "Application/Service_provider.h"
 #include "Application/Settings.h"
 #include "Application/Translations.h"
+#include "Application/Xml_file_batch.h"
 #include "Update/Package_commands.h"
 #include "Update/Update_error.h"
 
@@ -15,6 +16,10 @@
 #include <QDomDocument>
 #include <QFile>
 
+#include <algorithm>
+#include <chrono>
+#include <variant>
+
 namespace fs = boost::filesystem;
 
 namespace Update
@@ -23,22 +28,82 @@ namespace Update
 namespace
 {
 
-// Carries out a nation or translation command; collects the text of an SQL command.
-void carry_out(const Package_command& command, Service_provider& context, std::vector<std::string>* queries)
+using Clock = std::chrono::steady_clock;
+
+// Ends the installation when its time is up or it was cancelled.
+class Stop_check
+{
+public:
+    explicit Stop_check(const Sql_stop& stop) : stop_(stop), started_(Clock::now()) {}
+
+    // Throws Installation_stopped.
+    void operator()() const
+    {
+        if (Clock::now() - started_ > stop_.time_limit)
+            throw Installation_stopped(Installation_stopped::Reason::took_too_long);
+        if (stop_.cancelled && stop_.cancelled())
+            throw Installation_stopped(Installation_stopped::Reason::cancelled);
+    }
+
+    // The stop of what follows: the same, with the time left.
+    Sql_stop rest() const
+    {
+        Sql_stop rest = stop_;
+        const auto used = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_);
+        rest.time_limit = std::max(stop_.time_limit - used, std::chrono::milliseconds(0));
+        return rest;
+    }
+
+private:
+    const Sql_stop& stop_;
+    Clock::time_point started_;
+};
+
+fs::path translation_file(const Service_provider& context, const QString& file_name)
+{
+    return context.settings->localization_dir() / QFile::encodeName(file_name).toStdString();
+}
+
+// Carries out a nation or translation command on files; collects the text of an SQL command.
+void carry_out(const Package_command& command, Service_provider& context, Xml_file_batch& files,
+               std::vector<std::string>* queries)
 {
     check_package_command(command);
     if (const auto* sql = std::get_if<Sql_command>(&command))
         queries->push_back(sql->query);
     else if (const auto* nation = std::get_if<Add_nation_command>(&command))
-        context.resources->add_nation(nation->iso_code3, nation->ibu_code3);
+        context.resources->add_nation(nation->iso_code3, nation->ibu_code3, files);
     else if (const auto* text = std::get_if<Add_translation_command>(&command))
-        context.translations->add_translation(context.settings->localization_dir() /
-                                                  QFile::encodeName(text->file_name).toStdString(),
-                                              text->source.c_str(), text->translation);
+        context.translations->add_translation(translation_file(context, text->file_name),
+                                              text->source.c_str(), text->translation, files);
     else if (const auto* name = std::get_if<Add_athlete_name_translation_command>(&command))
-        context.translations->add_athlete_name_translation(
-            context.settings->localization_dir() / QFile::encodeName(name->file_name).toStdString(),
-            name->source, name->translation);
+        context.translations->add_athlete_name_translation(translation_file(context, name->file_name),
+                                                           name->source, name->translation, files);
+}
+
+// Carries out the commands in order, stopped as stop says before each nation or translation
+// command, and writes the files they changed, also when one of them fails; returns the SQL texts.
+std::vector<std::string> carry_out_file_commands(const std::vector<Package_command>& commands,
+                                                 Service_provider& context, const Stop_check& stop)
+{
+    std::vector<std::string> queries;
+    Xml_file_batch files;
+    try
+    {
+        for (const Package_command& command : commands)
+        {
+            if (!std::holds_alternative<Sql_command>(command))
+                stop();
+            carry_out(command, context, files, &queries);
+        }
+    }
+    catch (...)
+    {
+        files.write();
+        throw;
+    }
+    files.write();
+    return queries;
 }
 
 } // namespace
@@ -67,11 +132,11 @@ void install_update_package(const fs::path& package, Service_provider& context,
     QDomDocument document;
     Kovra::Qt::load(command_file, &document);
 
-    std::vector<std::string> queries;
-    for (const Package_command& command : read_package_commands(document))
-        carry_out(command, context, &queries);
+    const std::vector<Package_command> commands = read_package_commands(document);
+    const Stop_check stop(options.sql);
+    const std::vector<std::string> queries = carry_out_file_commands(commands, context, stop);
     if (!queries.empty())
-        run_package_sql(*context.data_source, queries, options.sql);
+        run_package_sql(*context.data_source, queries, stop.rest());
 }
 
 } // namespace Update

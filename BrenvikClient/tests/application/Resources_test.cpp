@@ -1,5 +1,6 @@
 #include "Application/Compiled_images.h"
 #include "Application/Resources.h"
+#include "Application/Xml_file_batch.h"
 
 #include <Brenvik/Testing/Expected_error.h>
 #include <Brenvik/Testing/Temporary_folder.h>
@@ -272,6 +273,21 @@ TEST_F(Resources_test, a_nation_that_would_grow_the_file_past_the_readers_limit_
     EXPECT_EQ(Temporary_folder::read(file), before);
     folder.write("data/Flags/" + code.toStdString() + "/16.png", png(16, 11));
     EXPECT_EQ(widths(resources.flag_icon(code)), (std::vector<int>{16})); // not mapped to ISO
+}
+
+TEST_F(Resources_test, a_nation_added_to_files_not_written_is_not_mapped)
+{
+    folder.write("data/Flags/KAZ/16.png", png(16, 11));
+    Resources resources(data_dir(), user_dir());
+    {
+        Xml_file_batch files;
+        resources.add_nation("KAZ", "KZK", files);
+        EXPECT_EQ(widths(resources.flag_icon("KZK")), (std::vector<int>{16})); // mapped at once
+        fs::remove_all(user_dir());
+        EXPECT_THROW(files.write(), fs::filesystem_error);
+    }
+    folder.write("data/Flags/KZK/32.png", png(32, 22));
+    EXPECT_EQ(widths(resources.flag_icon("KZK")), (std::vector<int>{32}));
 }
 
 TEST_F(Resources_test, missing_or_malformed_nation_file_throws)

@@ -1,4 +1,5 @@
 #include "Application/Translation_tables.h"
+#include "Application/Xml_file_batch.h"
 
 #include <Brenvik/Testing/Temporary_folder.h>
 
@@ -194,6 +195,26 @@ TEST_F(Translation_tables_test, athlete_name_is_added_when_either_half_changes)
     Athlete_name_translations reloaded;
     load_athlete_name_translations(file, &reloaded);
     EXPECT_EQ(reloaded, names);
+}
+
+TEST_F(Translation_tables_test, a_translation_not_written_stays_out_of_memory)
+{
+    const auto file = folder.write("tables/Place_name_ru.xml", text_table(""));
+    load_text_translations(file, &texts);
+    const auto names_file = folder.write("tables/Athlete_name_ru.xml", text_table(""));
+    load_athlete_name_translations(names_file, &names);
+    {
+        Xml_file_batch files;
+        add_text_translation(file, "Oslo", QStringLiteral("Осло"), &texts, files);
+        add_athlete_name_translation(names_file, {"Boe", "Tarjei"}, {"Бё", "Тарьей"}, &names, files);
+        EXPECT_EQ(translate_text(texts, "Place_name", "Oslo"),
+                  QStringLiteral("Oslo")); // not before the write
+        boost::filesystem::remove_all(file.parent_path());
+        EXPECT_THROW(files.write(), boost::filesystem::filesystem_error);
+    }
+    EXPECT_EQ(translate_text(texts, "Place_name", "Oslo"), QStringLiteral("Oslo"));
+    EXPECT_EQ(translate_athlete_name(names, true, {"Boe", "Tarjei"}),
+              (Athlete_name_translation{"Boe", "Tarjei"}));
 }
 
 TEST_F(Translation_tables_test, failed_add_changes_nothing)

@@ -47,7 +47,8 @@ fs::path memory_folder()
     return ::access("/dev/shm", W_OK | X_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
-// The files the package writes, in the order of its commands; then the options, which it leaves.
+// The files the package writes, in the order of their first commands; then the options, which it
+// leaves.
 const std::array<const char*, 3> package_files = {"Nations.xml", "Localization/Place_name_ru.xml",
                                                   "Localization/Athlete_name_ru.xml"};
 const char options_file[] = "Options.xml";
@@ -55,7 +56,7 @@ const char options_file[] = "Options.xml";
 const int whole_package = static_cast<int>(package_files.size()) + 1;
 
 // A nation code, then many statements that fill several pages, a place name, the database
-// version, an athlete's name.
+// version, an athlete's name and a second place name.
 std::string package_commands()
 {
     std::string commands = "<Commands><AddNation IsoCode3=\"SWE\" IbuCode3=\"SWE\"/>";
@@ -67,6 +68,7 @@ std::string package_commands()
            "<Sql Query=\"UPDATE Master SET version = 4 WHERE id = 1\"/>"
            "<AddAthleteNameTranslation Filename=\"Athlete_name_ru.xml\" SourceFamilyName=\"Boe\" "
            "SourceGivenName=\"Johannes\" TranslationFamilyName=\"Бё\" TranslationGivenName=\"Йоханнес\"/>"
+           "<AddTranslation Filename=\"Place_name_ru.xml\" Source=\"Ruhpolding\" Translation=\"Рупольдинг\"/>"
            "</Commands>";
 }
 

@@ -60,4 +60,12 @@ KOVRA_QT_API void parse(const QByteArray& bytes, QDomDocument* document);
 // errors of writing the file.
 KOVRA_QT_API void save(const boost::filesystem::path& path, const QDomDocument& document);
 
+// The bytes save writes for the document, unchecked.
+KOVRA_QT_API QByteArray saved_bytes(const QDomDocument& document);
+
+// Throws as save does when node, or a node below it, holds a character that is no is_xml_char
+// (boost::filesystem::filesystem_error with path, EILSEQ, naming the character and where it
+// stands). node need not be in a document's tree.
+KOVRA_QT_API void check_xml_chars(const QDomNode& node, const boost::filesystem::path& path);
+
 } // namespace Kovra::Qt

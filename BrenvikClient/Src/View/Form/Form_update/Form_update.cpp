@@ -43,7 +43,7 @@ const char fail_16[] = ":/Images/Images/vs_fail-16.png";
 const char fail_24[] = ":/Images/Images/vs_fail-24.png";
 const char warning_24[] = ":/Images/Images/vs_warning-24.png";
 
-// How often the dialog's events run while a package's SQL runs.
+// How often the dialog's events run while a package's commands run.
 constexpr qint64 events_interval_ms = 40;
 
 void set_bold_text(QLabel* label, const QString& text)
@@ -277,7 +277,7 @@ void Form_update::install_update_package(const boost::filesystem::path& package)
     run_->install(package);
 }
 
-// Asked while a package's SQL runs: lets the dialog's events run now and then, so that it paints
+// Asked while a package's commands run: lets the dialog's events run now and then, so that it paints
 // and takes Cancel. The dialog is modal and sends no request while it installs, so no event that
 // runs here uses the database.
 bool Form_update::installation_cancelled()

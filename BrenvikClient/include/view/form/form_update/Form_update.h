@@ -35,9 +35,9 @@ struct Reply;
 // stops the run and shows its reason after "Fail" in the interface's language (and on standard
 // error); packages installed before it stay installed. The work folder is gone once the
 // dialog has finished, failed or been cancelled, and at the latest when it is destroyed.
-// While a package's SQL runs, the dialog's events keep running (it paints, and Cancel, Escape and
-// the close box cancel the SQL); nothing that uses the database can run then, as the dialog is
-// modal and takes no request of its own while it installs.
+// While a package's commands run, the dialog's events keep running (it paints, and Cancel, Escape
+// and the close box cancel them); nothing that uses the database or the program's files can run
+// then, as the dialog is modal and takes no request of its own while it installs.
 class Form_update : public QDialog
 {
     Q_OBJECT
@@ -65,7 +65,7 @@ public slots:
     // Closes the dialog once it has finished or failed; does nothing before.
     void accept() override;
     // Cancel, Escape and the close box: closes a finished dialog; while a package is installed,
-    // stops its SQL, which rolls back and fails the package with the reason shown; otherwise
+    // stops its commands (the SQL rolls back), which fails the package with the reason shown; otherwise
     // aborts the pending request, which removes the work folder and closes the dialog at once.
     void reject() override;
 
