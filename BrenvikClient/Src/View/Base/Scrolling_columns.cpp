@@ -1,11 +1,13 @@
 #include "View/Base/Scrolling_columns.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -39,6 +41,9 @@ void Scrolling_columns::follow(QButtonGroup* followed)
     group = followed;
     for (QAbstractButton* button : followed->buttons())
         button->installEventFilter(this);
+    // Once the program's changes are all made.
+    connect(followed, qOverload<QAbstractButton*, bool>(&QButtonGroup::buttonToggled), this,
+            [this] { QTimer::singleShot(0, this, &Scrolling_columns::show_checked); });
 }
 
 bool Scrolling_columns::eventFilter(QObject* watched, QEvent* event)
@@ -94,9 +99,32 @@ bool Scrolling_columns::move_focus(QAbstractButton* button, int key)
     return true;
 }
 
+bool Scrolling_columns::in_view(const QAbstractButton* button) const
+{
+    return viewport()->rect().contains(QRect(button->mapTo(viewport(), QPoint(0, 0)), button->size()));
+}
+
+void Scrolling_columns::show_checked()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!group || !isVisible() || (focus && isAncestorOf(focus)))
+        return;
+    QAbstractButton* first = nullptr;
+    for (QAbstractButton* button : group->buttons())
+        if (button->isChecked())
+        {
+            if (in_view(button))
+                return;
+            if (!first)
+                first = button;
+        }
+    if (first)
+        ensureWidgetVisible(first);
+}
+
 void Scrolling_columns::showEvent(QShowEvent* event)
 {
     QScrollArea::showEvent(event);
-    if (group && group->exclusive() && group->checkedButton())
-        ensureWidgetVisible(group->checkedButton());
+    // Once the area is laid out.
+    QTimer::singleShot(0, this, &Scrolling_columns::show_checked);
 }

@@ -21,12 +21,12 @@ public:
     // that no row is cut.
     QSize minimumSizeHint() const override;
 
-    // Keeps the season the keyboard reaches in view: a button of the group that takes the focus
-    // scrolls into view, and so does the checked button of an exclusive group whenever the area is
-    // shown (the program may have checked it while the area was hidden). In a group of check boxes
-    // the arrow keys move the focus from column to column and along a column, as Qt does among
-    // radio buttons, instead of scrolling the focus out of view. Call it once the group holds every
-    // button of the area; the group is not owned.
+    // Keeps the seasons that matter in view: a button of the group that takes the focus scrolls
+    // into view. When the area is shown, and when the program changes what is checked while the
+    // focus is elsewhere, the first checked button scrolls into view unless a checked one is in
+    // view already. In a group of check boxes the arrow keys move the focus from column to column
+    // and along a column, as Qt does among radio buttons, instead of scrolling the focus out of
+    // view. Call it once the group holds every button of the area; the group is not owned.
     void follow(QButtonGroup* group);
 
 protected:
@@ -37,6 +37,10 @@ private:
     // Moves the focus from the button to its neighbour in the arrow's direction, when it has one;
     // false for any other key.
     bool move_focus(QAbstractButton* button, int key);
+    // Whether the whole button lies in the viewport.
+    bool in_view(const QAbstractButton* button) const;
+    // The first checked button into view, as follow says.
+    void show_checked();
 
     QPointer<QButtonGroup> group;
 };

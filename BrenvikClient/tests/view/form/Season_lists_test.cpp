@@ -178,4 +178,27 @@ TEST_F(Event_selection_test, an_older_event_chosen_before_the_dialog_opens_shows
     EXPECT_TRUE(in_view(list.seasons->button(1984)));
 }
 
+class Race_filter_test : public ::testing::Test, public Forty_seasons
+{
+};
+
+TEST_F(Race_filter_test, a_season_that_the_program_checks_scrolls_into_view)
+{
+    auto* dialog = new Form_select_races(nullptr, nullptr, environment.context());
+    list = {std::unique_ptr<QDialog>(dialog), dialog->race_filter->seasons};
+    show_narrow();
+    dialog->race_filter->ui.combobox_presets->setFocus(); // as when a preset is chosen
+
+    for (const int season : {1984, 2003, 1976})
+    {
+        Race_filter filter;
+        dialog->race_filter->get_filter(filter);
+        filter.seasons = {season};
+        dialog->race_filter->set_filter(filter);
+        QTest::qWait(0);
+
+        EXPECT_TRUE(in_view(list.seasons->button(season))) << season;
+    }
+}
+
 } // namespace

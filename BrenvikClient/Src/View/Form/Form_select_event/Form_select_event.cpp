@@ -19,7 +19,6 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QScrollArea>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -199,11 +198,7 @@ void Form_select_event::select_event(const Event& event)
     if (found == events.end())
         return;
     if (QAbstractButton* season = season_group->button(found->season))
-    {
         season->setChecked(true);
-        if (auto* seasons = ui.groupbox_season->findChild<QScrollArea*>())
-            seasons->ensureWidgetVisible(season);
-    }
     check_all(age_class_group);
     check_all(level_group);
     update_events();
