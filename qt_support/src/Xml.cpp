@@ -225,14 +225,19 @@ void check_xml_chars(const QDomNode& node, const boost::filesystem::path& path)
         check_characters(next, path);
 }
 
+void check_saved_size(std::uintmax_t size, const boost::filesystem::path& path)
+{
+    if (size > max_xml_file_size)
+        refuse_writing("The file would be " + std::to_string(size) + " bytes long, more than the " +
+                           std::to_string(max_xml_file_size) + " bytes an XML file may have",
+                       path, boost::system::errc::file_too_large);
+}
+
 void save(const boost::filesystem::path& path, const QDomDocument& document)
 {
     check_xml_chars(document, path);
     const QByteArray bytes = saved_bytes(document);
-    if (static_cast<std::uintmax_t>(bytes.size()) > max_xml_file_size)
-        refuse_writing("The file would be " + std::to_string(bytes.size()) + " bytes long, more than the " +
-                           std::to_string(max_xml_file_size) + " bytes an XML file may have",
-                       path, boost::system::errc::file_too_large);
+    check_saved_size(static_cast<std::uintmax_t>(bytes.size()), path);
     Kovra::Filesystem::save_file(path,
                                  std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -124,24 +124,19 @@ void rank_totals(std::vector<Row>& rows)
                   });
 }
 
-// The time totals of rows ranked together: a row that lacks a loop number another of them has
-// counts it as a loop without times.
+// The time totals of rows ranked together (Brenvik::missing_loop_numbers).
 void set_group_totals(int competition_id, const std::vector<Row>& rows)
 {
-    std::vector<int> numbers;
-    for (const Row& row : rows)
-        for (const Loop_result& loop : *row.loops)
-            numbers.push_back(loop.number);
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<std::vector<int>> numbers;
     for (const Row& row : rows)
     {
-        std::vector<int> missing;
-        for (const int number : numbers)
-            if (!find_loop(*row.loops, number))
-                missing.push_back(number);
-        Brenvik::set_time_totals(competition_id, *row.loops, missing, *row.totals);
+        std::vector<int>& own = numbers.emplace_back();
+        for (const Loop_result& loop : *row.loops)
+            own.push_back(loop.number);
     }
+    const std::vector<std::vector<int>> missing = Brenvik::missing_loop_numbers(std::move(numbers));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        Brenvik::set_time_totals(competition_id, *rows[i].loops, missing[i], *rows[i].totals);
 }
 
 void analyse_individual(int competition_id, Race_details& details)
@@ -211,6 +206,24 @@ void analyse_relay(int competition_id, Race_details& details)
 
 namespace Brenvik
 {
+
+std::vector<std::vector<int>> missing_loop_numbers(std::vector<std::vector<int>> rows)
+{
+    std::vector<int> all;
+    for (std::vector<int>& numbers : rows)
+    {
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        all.insert(all.end(), numbers.begin(), numbers.end());
+    }
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    std::vector<std::vector<int>> missing(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        std::set_difference(all.begin(), all.end(), rows[i].begin(), rows[i].end(),
+                            std::back_inserter(missing[i]));
+    return missing;
+}
 
 void set_time_totals(int competition_id, const std::vector<Loop_result>& loops,
                      const std::vector<int>& missing_numbers, Result_totals& totals)

@@ -8,6 +8,10 @@
 namespace Brenvik
 {
 
+// For rows ranked together, each given by its loop numbers: the numbers that each row lacks and
+// another row has, ascending. A row lacking a loop counts it as a loop without times.
+std::vector<std::vector<int>> missing_loop_numbers(std::vector<std::vector<int>> rows);
+
 // Sets the row's totals of loop, course, range and shooting time over its loops. A missing loop or
 // course time empties that total; a missing range or shooting time only at a loop that ends at a
 // shooting (prone or standing) in that competition. `missing_numbers` are the loops that the row

@@ -1,5 +1,6 @@
 #include "Race_field.h"
 
+#include "Race_analysis_totals.h"
 #include "Race_details_rows.h"
 #include "Result_sql.h"
 
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <iterator>
 #include <map>
 #include <thread>
 
@@ -139,27 +139,20 @@ void set_missing_loops(const std::vector<Read_entry*>& entries)
 {
     std::map<std::pair<bool, int>, std::vector<Read_entry*>> rankings;
     for (Read_entry* read : entries)
-    {
-        std::sort(read->numbers.begin(), read->numbers.end());
-        read->numbers.erase(std::unique(read->numbers.begin(), read->numbers.end()), read->numbers.end());
         rankings[{read->entry.in_team(), read->entry.leg}].push_back(read);
-    }
     for (const auto& ranking : rankings)
     {
-        std::vector<int> numbers;
+        std::vector<std::vector<int>> numbers;
         for (const Read_entry* read : ranking.second)
-            numbers.insert(numbers.end(), read->numbers.begin(), read->numbers.end());
-        std::sort(numbers.begin(), numbers.end());
-        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-        for (Read_entry* read : ranking.second)
-        {
-            if (read->numbers.size() == numbers.size())
-                continue;
-            Field_entry& entry = read->entry;
-            std::set_difference(numbers.begin(), numbers.end(), read->numbers.begin(), read->numbers.end(),
-                                std::back_inserter(entry.missing_loops));
-            entry.course_total.reset();
-        }
+            numbers.push_back(read->numbers);
+        std::vector<std::vector<int>> missing = missing_loop_numbers(std::move(numbers));
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            if (!missing[i].empty())
+            {
+                Field_entry& entry = ranking.second[i]->entry;
+                entry.missing_loops = std::move(missing[i]);
+                entry.course_total.reset();
+            }
     }
 }
 

@@ -3,7 +3,6 @@
 #include <Kovra/Qt/String.h>
 #include <Kovra/Qt/Xml.h>
 
-#include <boost/filesystem/exception.hpp>
 #include <boost/filesystem/operations.hpp>
 
 #include <QTextStream>
@@ -135,7 +134,7 @@ void Xml_file_batch::File::append_entry(const QString& tag, const Attributes& at
     if (root.lastChild().isElement())
     {
         const std::uintmax_t size = size_ + entry_size(entry);
-        check_size(size);
+        Kovra::Qt::check_saved_size(size, path_);
         root.appendChild(entry);
         size_ = size;
     }
@@ -146,7 +145,7 @@ void Xml_file_batch::File::append_entry(const QString& tag, const Attributes& at
         const auto size = static_cast<std::uintmax_t>(Kovra::Qt::saved_bytes(document_).size());
         try
         {
-            check_size(size);
+            Kovra::Qt::check_saved_size(size, path_);
         }
         catch (...)
         {
@@ -168,7 +167,7 @@ void Xml_file_batch::File::set_attributes(QDomElement entry, const Attributes& a
         changed.setAttribute(name, value);
     Kovra::Qt::check_xml_chars(changed, path_);
     const std::uintmax_t size = size_ - old_size + entry_size(changed);
-    check_size(size);
+    Kovra::Qt::check_saved_size(size, path_);
     for (const auto& [name, value] : attributes)
     {
         entry.setAttribute(name, value);
@@ -181,15 +180,6 @@ void Xml_file_batch::File::set_attributes(QDomElement entry, const Attributes& a
     }
     size_ = size;
     taken();
-}
-
-void Xml_file_batch::File::check_size(std::uintmax_t size) const
-{
-    if (size > Kovra::Qt::max_xml_file_size)
-        throw fs::filesystem_error(
-            "The file would be " + std::to_string(size) + " bytes long, more than the " +
-                std::to_string(Kovra::Qt::max_xml_file_size) + " bytes an XML file may have",
-            path_, boost::system::errc::make_error_code(boost::system::errc::file_too_large));
 }
 
 // After the first edit the document is what reading the saved file back gives, as the next edit

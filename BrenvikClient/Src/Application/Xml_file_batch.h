@@ -90,7 +90,6 @@ private:
     using Index = std::map<std::vector<std::string>, QDomElement>;
 
     File(Xml_file_batch& batch, const boost::filesystem::path& path, const QDomDocument& document);
-    void check_size(std::uintmax_t size) const;
     void taken();
 
     Xml_file_batch& batch_;

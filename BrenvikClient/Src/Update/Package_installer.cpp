@@ -39,10 +39,8 @@ public:
     // Throws Installation_stopped.
     void operator()() const
     {
-        if (Clock::now() - started_ > stop_.time_limit)
-            throw Installation_stopped(Installation_stopped::Reason::took_too_long);
-        if (stop_.cancelled && stop_.cancelled())
-            throw Installation_stopped(Installation_stopped::Reason::cancelled);
+        if (const auto reason = stop_reason(stop_, started_))
+            throw Installation_stopped(*reason);
     }
 
     // The stop of what follows: the same, with the time left.

@@ -173,6 +173,12 @@ Package_sql_error described(const Kovra::SQLite::Error& error, const std::option
                 error.code(),
                 "The package's SQL may not use " + refused->phrase + " (" + why + ").",
                 {refused->token}};
+    // A LIKE or GLOB pattern past its limit fails as SQLITE_ERROR, the other limits as SQLITE_TOOBIG.
+    if ((error.code() & 0xff) == toobig_code || why.find("pattern too complex") != std::string::npos)
+        return {Reason::too_big,
+                error.code(),
+                "The package's SQL passes the limits of an update (" + why + ").",
+                {why}};
     switch (error.code() & 0xff)
     {
     case full_code:
@@ -196,17 +202,7 @@ Package_sql_error described(const Kovra::SQLite::Error& error, const std::option
                 "The package's SQL would take more than " + mebibytes(stop.memory_budget) +
                     " MiB of memory for its temporary data (" + why + ").",
                 {mebibytes(stop.memory_budget)}};
-    case toobig_code:
-        return {Reason::too_big,
-                error.code(),
-                "The package's SQL passes the limits of an update (" + why + ").",
-                {why}};
     default:
-        if (why.find("pattern too complex") != std::string::npos)
-            return {Reason::too_big,
-                    error.code(),
-                    "The package's SQL passes the limits of an update (" + why + ").",
-                    {why}};
         return {Reason::failed, error.code(), why, {why}};
     }
 }
@@ -225,6 +221,16 @@ Kovra::SQLite::Limits package_sql_limits()
     return limits;
 }
 
+std::optional<Installation_stopped::Reason> stop_reason(const Sql_stop& stop,
+                                                        std::chrono::steady_clock::time_point started)
+{
+    if (std::chrono::steady_clock::now() - started > stop.time_limit)
+        return Installation_stopped::Reason::took_too_long;
+    if (stop.cancelled && stop.cancelled())
+        return Installation_stopped::Reason::cancelled;
+    return std::nullopt;
+}
+
 std::string package_sql_refusal(const Authorizer_request& request)
 {
     return refusal(request).phrase;
@@ -237,10 +243,8 @@ void run_package_sql(Data_source& data_source, const std::vector<std::string>& t
     const auto started = std::chrono::steady_clock::now();
     const auto stop_now = [&]
     {
-        if (std::chrono::steady_clock::now() - started > stop.time_limit)
-            stopped = Installation_stopped::Reason::took_too_long;
-        else if (stop.cancelled && stop.cancelled())
-            stopped = Installation_stopped::Reason::cancelled;
+        if (!stopped)
+            stopped = stop_reason(stop, started);
         return stopped.has_value();
     };
     Kovra::SQLite::Outside_sql_rules rules;

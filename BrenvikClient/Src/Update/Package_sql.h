@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Update/Update_error.h"
+
 #include <Kovra/SQLite/Limits_guard.h>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,11 @@ struct Sql_stop
     // table of a full-size database takes about 75 MB.
     std::uint64_t memory_budget = std::uint64_t(256) << 20;
 };
+
+// Why what began at started stops now: stop's time limit has passed, or the user cancelled; none
+// while it may go on.
+std::optional<Installation_stopped::Reason> stop_reason(const Sql_stop& stop,
+                                                        std::chrono::steady_clock::time_point started);
 
 // The virtual-machine instructions between two questions whether to stop: a call and the reading
 // of its arguments take at least three, so that at most three of the costliest calls that

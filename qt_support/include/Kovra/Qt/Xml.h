@@ -68,4 +68,8 @@ KOVRA_QT_API QByteArray saved_bytes(const QDomDocument& document);
 // stands). node need not be in a document's tree.
 KOVRA_QT_API void check_xml_chars(const QDomNode& node, const boost::filesystem::path& path);
 
+// Throws as save does when a file of size bytes would be larger than max_xml_file_size
+// (boost::filesystem::filesystem_error with path, EFBIG, giving the size).
+KOVRA_QT_API void check_saved_size(std::uintmax_t size, const boost::filesystem::path& path);
+
 } // namespace Kovra::Qt
