@@ -151,6 +151,8 @@ Athlete_race_figures figures_of(const Athlete_result& row)
     figures.rank = row.rank;
     figures.finish_time = row.finish_time;
     figures.totals = row.totals;
+    figures.totals.cumulative_time.reset();
+    figures.totals.cumulative_rank.reset();
     figures.totals.loop_rank.reset();
     figures.totals.range_rank.reset();
     figures.totals.shooting_rank.reset();

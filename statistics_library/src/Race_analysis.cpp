@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 
 namespace
@@ -26,7 +27,7 @@ template <typename Result> Row row_of(Result& result)
     return Row{&result.loops, &result.totals};
 }
 
-// A time kind's fields in a loop and in the totals (the cumulative kind has no total).
+// A time kind's fields in a loop and in the totals.
 struct Time_kind
 {
     Optional_time Loop_result::*loop_time;
@@ -35,7 +36,8 @@ struct Time_kind
     Optional_rank Result_totals::*total_rank;
 };
 
-const Time_kind cumulative{&Loop_result::cumulative_time, &Loop_result::cumulative_rank, nullptr, nullptr};
+const Time_kind cumulative{&Loop_result::cumulative_time, &Loop_result::cumulative_rank,
+                           &Result_totals::cumulative_time, &Result_totals::cumulative_rank};
 const Time_kind total_kinds[] = {
     {&Loop_result::loop_time, &Loop_result::loop_rank, &Result_totals::loop_time, &Result_totals::loop_rank},
     {&Loop_result::course_time, &Loop_result::course_rank, &Result_totals::course_time,
@@ -115,16 +117,43 @@ void rank_loops(std::vector<Row>& rows, int number)
         rank_loop(rows, number, kind);
 }
 
+void rank_total(std::vector<Row>& rows, const Time_kind& kind)
+{
+    rank_rows(rows,
+              [&](const Row& row) -> std::pair<const Optional_time*, Optional_rank*> {
+                  return {&(row.totals->*kind.total_time), &(row.totals->*kind.total_rank)};
+              });
+}
+
+// The place of the row's last loop in its cumulative ranking; rows without one after the others.
+int last_cumulative_place(const Row& row)
+{
+    if (row.loops->empty() || !row.loops->back().cumulative_rank)
+        return std::numeric_limits<int>::max();
+    return row.loops->back().cumulative_rank->first;
+}
+
 void rank_totals(std::vector<Row>& rows)
 {
     for (const auto& kind : total_kinds)
-        rank_rows(rows,
-                  [&](const Row& row) -> std::pair<const Optional_time*, Optional_rank*> {
-                      return {&(row.totals->*kind.total_time), &(row.totals->*kind.total_rank)};
-                  });
+        rank_total(rows, kind);
+    // Rows tied on their final time keep the order of their last loop's cumulative ranking, so that
+    // a complete row's final rank is that of its last loop.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b)
+                     { return last_cumulative_place(a) < last_cumulative_place(b); });
+    rank_total(rows, cumulative);
 }
 
-// The time totals of rows ranked together (Brenvik::missing_loop_numbers).
+// The row's time totals and final time; `missing_numbers` as for Brenvik::set_time_totals.
+void set_row_totals(int competition_id, const Row& row, const std::vector<int>& missing_numbers)
+{
+    Brenvik::set_time_totals(competition_id, *row.loops, missing_numbers, *row.totals);
+    const bool complete = missing_numbers.empty() && !row.loops->empty();
+    row.totals->cumulative_time = complete ? row.loops->back().cumulative_time : Optional_time();
+}
+
+// The time totals and final times of rows ranked together (Brenvik::missing_loop_numbers).
 void set_group_totals(int competition_id, const std::vector<Row>& rows)
 {
     std::vector<std::vector<int>> numbers;
@@ -136,7 +165,7 @@ void set_group_totals(int competition_id, const std::vector<Row>& rows)
     }
     const std::vector<std::vector<int>> missing = Brenvik::missing_loop_numbers(std::move(numbers));
     for (std::size_t i = 0; i < rows.size(); ++i)
-        Brenvik::set_time_totals(competition_id, *rows[i].loops, missing[i], *rows[i].totals);
+        set_row_totals(competition_id, rows[i], missing[i]);
 }
 
 void analyse_individual(int competition_id, Race_details& details)
@@ -182,7 +211,7 @@ void analyse_relay(int competition_id, Race_details& details)
             set_cumulative_times(member.loops, Optional_time());
             members.push_back(row_of(member));
             if (member.loops.empty()) // in no leg
-                Brenvik::set_time_totals(competition_id, member.loops, {}, member.totals);
+                set_row_totals(competition_id, row_of(member), {});
             else
                 legs[member.loops.front().number].push_back(row_of(member));
         }

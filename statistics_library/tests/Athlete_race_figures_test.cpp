@@ -68,6 +68,8 @@ std::vector<std::string> from_analysis(Fixture_database& db, const std::vector<i
                 if (row->person.id == athletes[a])
                 {
                     Result_totals totals = row->totals;
+                    totals.cumulative_time.reset();
+                    totals.cumulative_rank.reset();
                     totals.loop_rank.reset();
                     totals.range_rank.reset();
                     totals.shooting_rank.reset();

@@ -42,6 +42,8 @@ inline void put_nation(std::ostream& out, const Nation& nation)
 inline void put_totals(std::ostream& out, const Result_totals& totals)
 {
     out << "  totals ";
+    put(out, "final", totals.cumulative_time);
+    put(out, "final_rank", totals.cumulative_rank);
     put(out, "loop", totals.loop_time);
     put(out, "course", totals.course_time);
     put(out, "range", totals.range_time);

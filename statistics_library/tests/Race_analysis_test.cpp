@@ -281,12 +281,54 @@ TEST_P(Race_totals, rank_only_the_rows_that_have_every_loop_of_their_ranking)
         expect_total(totals.course_time, totals.course_rank, expected.course, "course", i);
         expect_total(totals.range_time, totals.range_rank, expected.range, "range", i);
         expect_total(totals.shooting_time, totals.shooting_rank, expected.shooting, "shooting", i);
+        EXPECT_EQ(totals.cumulative_time, expected.final.time) << "final time of row " << i;
+        EXPECT_EQ(totals.cumulative_rank, expected.final.rank) << "final time of row " << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Race_analysis, Race_totals, testing::ValuesIn(Totals_cases::totals_cases()),
                          [](const testing::TestParamInfo<Totals_cases::Totals_case>& info)
                          { return info.param.name; });
+
+// A pursuit with start gaps: A and B tie on their final time, C was lapped after loop 3.
+TEST(Race_analysis, final_times_count_the_start_gap_and_keep_the_last_loops_ranks)
+{
+    Fixture_database db;
+    const int race = add_race(db, Competition_id::pursuit);
+    const auto add = [&](double start, const std::vector<Loop>& loops)
+    {
+        Brenvik::Testing::Entry_row entry;
+        entry.race_id = race;
+        entry.athlete_id = db.add_athlete("Athlete", std::to_string(start), db.default_nation_id());
+        entry.start_time = sec(start);
+        add_loops(db, db.add_entry(entry), loops);
+    };
+    add(0.0, std::vector<Loop>(5, {100.0}));
+    add(30.0, {{100.0}, {100.0}, {100.0}, {100.0}, {70.0}});
+    add(10.0, std::vector<Loop>(3, {100.0}));
+    add(5.0, std::vector<Loop>(5, {100.0}));
+
+    const Race_details details = analysed(db, race);
+
+    const Athlete_result& a = details.athletes.at(0);
+    const Athlete_result& b = details.athletes.at(1);
+    const Athlete_result& lapped = details.athletes.at(2);
+    const Athlete_result& d = details.athletes.at(3);
+    EXPECT_EQ(a.totals.cumulative_time, sec(500.0));
+    EXPECT_EQ(b.totals.cumulative_time, sec(500.0));
+    EXPECT_EQ(d.totals.cumulative_time, sec(505.0));
+    EXPECT_EQ(d.totals.cumulative_rank, rank(3, 5.0));
+    // B leads the loop total; the tie on the final time keeps the order of loop 5's ranking.
+    EXPECT_EQ(b.totals.loop_rank, rank(1, 0.0));
+    for (const Athlete_result* row : {&a, &b, &d})
+    {
+        EXPECT_EQ(row->totals.cumulative_time, row->loops.back().cumulative_time);
+        EXPECT_EQ(row->totals.cumulative_rank, row->loops.back().cumulative_rank);
+    }
+    EXPECT_EQ(lapped.loops.back().cumulative_time, sec(310.0));
+    EXPECT_FALSE(lapped.totals.cumulative_time);
+    EXPECT_FALSE(lapped.totals.cumulative_rank);
+}
 
 TEST(Race_analysis, race_without_results_changes_nothing)
 {

@@ -72,7 +72,8 @@ TEST_F(Demo_races, race_353_has_three_loops_and_its_winner_is_ranked_in_each)
 }
 
 // A sprint in which athlete 514, who did not finish, ran loop 1 only.
-TEST_F(Demo_races, race_1026_ranks_its_winner_first_by_course_total_and_the_non_finisher_not_at_all)
+TEST_F(Demo_races,
+       race_1026_ranks_its_winner_first_by_course_total_and_final_time_the_non_finisher_not_at_all)
 {
     const int race = 1026;
     const Race_details details = analysed(race);
@@ -89,6 +90,14 @@ TEST_F(Demo_races, race_1026_ranks_its_winner_first_by_course_total_and_the_non_
     EXPECT_FALSE(stopped->totals.loop_time);
     EXPECT_FALSE(stopped->totals.course_time);
     EXPECT_FALSE(stopped->totals.course_rank);
+    // The total Cm Time is the final time: the non-finisher has none, though his loop 1 is ranked.
+    EXPECT_TRUE(stopped->loops.front().cumulative_rank);
+    EXPECT_FALSE(stopped->totals.cumulative_time);
+    EXPECT_FALSE(stopped->totals.cumulative_rank);
+    ASSERT_FALSE(winner->loops.empty());
+    EXPECT_TRUE(winner->totals.cumulative_time);
+    EXPECT_EQ(winner->totals.cumulative_time, winner->loops.back().cumulative_time);
+    EXPECT_EQ(winner->totals.cumulative_rank, std::make_pair(1, boost::posix_time::time_duration()));
 
     // The comparison page's speed ranks.
     std::vector<Athlete_race_figures> figures;

@@ -18,7 +18,8 @@ struct Athlete_race_figures
     std::size_t athlete_index = 0; // into the athlete ids asked for
     boost::optional<int> rank;     // above BrenvikLib::Status_rank::last_place a status
     Optional_time finish_time;
-    // The shooting totals, the four time totals and, of the ranks, only course_rank.
+    // The shooting totals, the totals of loop, course, range and shooting time and, of the ranks, only
+    // course_rank; no final time (the finish time stands for it).
     Result_totals totals;
 };
 

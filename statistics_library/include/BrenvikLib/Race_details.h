@@ -44,10 +44,14 @@ struct Loop_result
 // when every shooting loop of the row has its misses; the times and ranks by the race analysis.
 struct Result_totals
 {
+    // The row's final time: the cumulative time of its last loop, empty when the row lacks a loop
+    // number that another row of its ranking has (a row that stopped early, a lapped athlete).
+    Optional_time cumulative_time;
     Optional_time loop_time;
     Optional_time course_time;
     Optional_time range_time;
     Optional_time shooting_time;
+    Optional_rank cumulative_rank;
     Optional_rank loop_rank;
     Optional_rank course_rank;
     Optional_rank range_rank;

@@ -74,8 +74,7 @@ void add_loop_group_cells(QStandardItemModel* model, int row, int& column, const
         add_loop_shooting_cell(model, row, column, number, field(loop, &Loop_result::penalty_loops),
                                field(loop, &Loop_result::extra_rounds));
     }
-    const Loop_result* last = loops.empty() ? nullptr : &loops.back();
-    add_loop_time_cell(model, row, column, field(last, &Loop_result::cumulative_time), 0);
+    add_loop_time_cell(model, row, column, totals.cumulative_time, 0);
     add_loop_time_cell(model, row, column, totals.loop_time, 0);
     add_loop_time_cell(model, row, column, totals.course_time, 0);
     add_loop_time_cell(model, row, column, totals.range_time, 0);
@@ -97,8 +96,7 @@ Ranked_time ranked_time(const std::vector<Loop_result>& loops, const Result_tota
         switch (time_kind)
         {
         case cumulative_time_kind:
-            return loops.empty() ? Ranked_time()
-                                 : Ranked_time{loops.back().cumulative_time, loops.back().cumulative_rank};
+            return {totals.cumulative_time, totals.cumulative_rank};
         case loop_time_kind:
             return {totals.loop_time, totals.loop_rank};
         case course_time_kind:

@@ -26,7 +26,8 @@ class QTableView;
 void add_loop_group_columns(QStandardItemModel* model, int& column, const std::vector<int>& positions);
 
 // The cells of every loop group of a row, each from the row's loop with the group's number (empty
-// cells when the row has none), then the total group from the last loop and the totals.
+// cells when the row has none), then the total group from the totals (its Cm Time the row's final
+// time, empty for a row short of loops).
 void add_loop_group_cells(QStandardItemModel* model, int row, int& column, const std::vector<int>& positions,
                           const std::vector<Loop_result>& loops, const Result_totals& totals);
 
@@ -41,8 +42,8 @@ struct Ranked_time
     Optional_rank rank;
 };
 
-// The time and rank of a time kind (1 to 5) of loop `loop` of a row (0: the totals; the
-// cumulative time of the totals is that of the last loop). Empty when the row has no such loop.
+// The time and rank of a time kind (1 to 5) of loop `loop` of a row (0: the totals, whose cumulative
+// time is the row's final time). Empty when the row has no such loop or total.
 Ranked_time ranked_time(const std::vector<Loop_result>& loops, const Result_totals& totals, int time_kind,
                         int loop);
 

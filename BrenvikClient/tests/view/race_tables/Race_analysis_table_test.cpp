@@ -8,12 +8,16 @@
 #include "View/Race_tables/Race_table_roles.h"
 #include "View/Tooltips/Row_tooltips.h"
 
+#include <Brenvik/Testing/Optional_printer.h>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+
+#include <boost/date_time/posix_time/posix_time_io.hpp>
 
 #include <gtest/gtest.h>
 
@@ -159,7 +163,8 @@ TEST_F(Analysis_table, changing_the_loop_filter_keeps_the_selection)
     EXPECT_EQ(view.selectionModel()->selectedRows(0).size(), 2);
 }
 
-TEST_F(Analysis_table, the_total_cumulative_time_is_that_of_the_last_loop_missing_loops_are_empty)
+// Dahl stopped after loop 1: his total Cm Time is empty, not loop 1's, and sorts after the others.
+TEST_F(Analysis_table, the_total_cumulative_time_is_the_final_time_and_empty_for_a_row_short_of_loops)
 {
     build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
     const int total = source_column(0, cumulative_time_kind);
@@ -168,26 +173,53 @@ TEST_F(Analysis_table, the_total_cumulative_time_is_that_of_the_last_loop_missin
     {
         const Athlete_result& athlete =
             details.athletes[source->index(row, 0).data(athlete_index_role).toInt()];
-        EXPECT_EQ(
-            source->index(row, total).data(),
-            source->index(row, source_column(static_cast<int>(athlete.loops.size()), cumulative_time_kind))
-                .data());
-        EXPECT_EQ(source->index(row, third).data().toString().isEmpty(), athlete.loops.size() < 3);
+        const bool complete = athlete.loops.size() == 3;
+        EXPECT_EQ(source->index(row, total).data().toString().isEmpty(), !complete) << row;
+        if (complete)
+        {
+            EXPECT_EQ(source->index(row, total).data(), source->index(row, third).data()) << row;
+            EXPECT_EQ(source->index(row, total).data(sort_key_role),
+                      source->index(row, third).data(sort_key_role))
+                << row;
+        }
     }
-    EXPECT_FALSE(source->index(0, total).data().toString().isEmpty());
+    view.sortByColumn(proxy->mapFromSource(source->index(0, total)).column(), Qt::AscendingOrder);
+    EXPECT_EQ(column_texts(*proxy, 2).last(), "Dahl");
 }
 
 TEST_F(Analysis_table, an_athlete_short_of_loops_has_no_time_totals)
 {
     build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
     ASSERT_EQ(column_texts(*proxy, 2), (QStringList{"Fak", "Boe", "Dahl"}));
-    for (const int kind : {loop_time_kind, course_time_kind, range_time_kind, shooting_time_kind})
+    for (const int kind :
+         {cumulative_time_kind, loop_time_kind, course_time_kind, range_time_kind, shooting_time_kind})
     {
         const int total = proxy->mapFromSource(source->index(0, source_column(0, kind))).column();
         EXPECT_FALSE(proxy->index(0, total).data().toString().isEmpty()) << kind;
         EXPECT_FALSE(proxy->index(1, total).data().toString().isEmpty()) << kind;
         EXPECT_TRUE(proxy->index(2, total).data().toString().isEmpty()) << kind;
     }
+}
+
+TEST_F(Analysis_table, the_total_cumulative_tooltip_gives_the_final_time_and_its_rank)
+{
+    build(add_individual_race(db, Competition_id::sprint, sprint_athletes));
+    view.resize(900, 300);
+    view.show();
+    QApplication::processEvents();
+    ASSERT_EQ(column_texts(*proxy, 2), (QStringList{"Fak", "Boe", "Dahl"}));
+    const int total = proxy->mapFromSource(source->index(0, source_column(0, cumulative_time_kind))).column();
+    const Athlete_result& fak = details.athletes[1];
+    ASSERT_TRUE(fak.totals.cumulative_rank);
+    hover(0, total);
+    EXPECT_EQ(source_item(0, total)->toolTip(),
+              athlete_time_tooltip(fak.person, 0, "Cumulative Time", fak.loops[2].cumulative_time,
+                                   fak.loops[2].cumulative_rank));
+    const Athlete_result& dahl = details.athletes[2];
+    ASSERT_TRUE(dahl.loops[0].cumulative_rank);
+    hover(2, total);
+    EXPECT_EQ(source_item(2, total)->toolTip(),
+              athlete_time_tooltip(dahl.person, 0, "Cumulative Time", boost::none, boost::none));
 }
 
 TEST_F(Analysis_table, a_tooltip_is_made_once_on_demand_never_for_a_fixed_column)
@@ -311,6 +343,27 @@ TEST_F(Relay_analysis, every_loop_of_the_team_with_the_most_legs_is_shown)
     ASSERT_EQ(source->index(3, 2).data().toString(), "Sweden");
     EXPECT_FALSE(source->index(3, seventh).data().toString().isEmpty());
     EXPECT_TRUE(details.teams[1].loops[6].cumulative_rank);
+}
+
+// Norway ran two legs of three: its team row has no final time, its members theirs in their legs.
+TEST_F(Relay_analysis, a_team_short_of_legs_has_no_total_cumulative_time)
+{
+    const int total = source_column(0, cumulative_time_kind);
+    ASSERT_EQ(source->index(0, 2).data().toString(), "Norway");
+    EXPECT_TRUE(source->index(0, total).data().toString().isEmpty());
+    for (const int member_row : {1, 2})
+        EXPECT_FALSE(source->index(member_row, total).data().toString().isEmpty()) << member_row;
+    ASSERT_EQ(source->index(3, 2).data().toString(), "Sweden");
+    EXPECT_EQ(source->index(3, total).data(),
+              source->index(3, source_column(9, cumulative_time_kind)).data());
+    EXPECT_EQ(details.teams[1].totals.cumulative_rank, details.teams[1].loops[8].cumulative_rank);
+    view.resize(2400, 300);
+    view.show();
+    QApplication::processEvents();
+    const QModelIndex cell = proxy->mapFromSource(source->index(0, total));
+    hover(cell.row(), cell.column());
+    EXPECT_EQ(source->item(0, total)->toolTip(),
+              team_time_tooltip(details.teams[0].team, 0, "Cumulative Time", boost::none, boost::none));
 }
 
 TEST_F(Relay_analysis, selected_team_and_member_rows)
