@@ -67,10 +67,14 @@ private:
     std::vector<Action> actions_;
 };
 
-// One file of a batch. Elements it returns are valid until its next edit.
+// One file of a batch, which the batch owns and keeps where it is: neither copyable nor movable.
+// Elements it returns are valid until its next edit.
 class Xml_file_batch::File
 {
 public:
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
     const boost::filesystem::path& path() const { return path_; }
 
     // The first entry whose attributes named by names hold values (UTF-8; a missing attribute holds

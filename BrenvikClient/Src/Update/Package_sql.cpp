@@ -9,6 +9,8 @@
 #include <Kovra/SQLite/Database.h>
 #include <Kovra/SQLite/Error.h>
 #include <Kovra/SQLite/Outside_sql.h>
+#include <Kovra/SQLite/Statement.h>
+#include <Kovra/SQLite/Values.h>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -29,6 +31,7 @@ namespace
 constexpr int full_code = 13;   // SQLITE_FULL: the database or disk is full
 constexpr int nomem_code = 7;   // SQLITE_NOMEM
 constexpr int toobig_code = 18; // SQLITE_TOOBIG
+constexpr int auth_code = 23;   // SQLITE_AUTH
 
 // The functions a package may call, each between blanks: SQLite's core scalar functions (without
 // load_extension and the sqlite_ functions about the library), its aggregate and date-time
@@ -60,12 +63,15 @@ bool is_allowed_function(const char* name)
     return allowed_functions.find(key + " ") != std::string::npos;
 }
 
-// The virtual tables SQLite brings by itself, which SQL may read without creating them.
+// The virtual tables SQLite brings by itself, which SQL may read without creating them (those of
+// the newer versions too). SQLite looks a name up among the tables and views first: one that took
+// such a name would stand in for the virtual table.
 bool is_builtin_virtual_table(const char* name)
 {
     if (!name)
         return false;
-    for (const char* table : {"json_each", "json_tree", "dbstat", "sqlite_stmt", "sqlite_dbpage"})
+    for (const char* table : {"json_each", "json_tree", "jsonb_each", "jsonb_tree", "dbstat", "fts3tokenize",
+                              "fts4aux", "sqlite_stmt", "sqlite_dbpage"})
         if (strcasecmp(name, table) == 0)
             return true;
     return strncasecmp(name, "pragma_", 7) == 0;
@@ -91,6 +97,15 @@ Refusal table_access_refusal(const Authorizer_request& request)
     return {"the virtual table " + text(request.argument1), text(request.argument1)};
 }
 
+// An object of that kind ("table", "view", "index" or "trigger") may not take the name.
+Refusal name_refusal(const std::string& kind, const char* name)
+{
+    if (!is_builtin_virtual_table(name))
+        return {};
+    const char* article = kind == "index" ? " for an " : " for a ";
+    return {"the name of SQLite's virtual table " + text(name) + article + kind, text(name)};
+}
+
 Refusal temporary_object(const Authorizer_request& request)
 {
     return {"the temporary object " + text(request.argument1), "TEMP " + text(request.argument1)};
@@ -105,12 +120,16 @@ Refusal refusal(const Authorizer_request& request)
 {
     switch (request.action)
     {
+    case Authorizer_guard::action_create_table:
+        return name_refusal("table", request.argument1);
+    case Authorizer_guard::action_create_index:
+        return name_refusal("index", request.argument1);
+    case Authorizer_guard::action_create_view:
+        return name_refusal("view", request.argument1);
+    case Authorizer_guard::action_create_trigger:
+        return name_refusal("trigger", request.argument1);
     case Authorizer_guard::action_select:
     case Authorizer_guard::action_recursive:
-    case Authorizer_guard::action_create_table:
-    case Authorizer_guard::action_create_index:
-    case Authorizer_guard::action_create_view:
-    case Authorizer_guard::action_create_trigger:
     case Authorizer_guard::action_drop_table:
     case Authorizer_guard::action_drop_index:
     case Authorizer_guard::action_drop_view:
@@ -157,6 +176,37 @@ Refusal refusal(const Authorizer_request& request)
     }
 }
 
+Package_sql_error refused_error(const Refusal& refused, int code, const std::string& why)
+{
+    return {Package_sql_error::Reason::refused,
+            code,
+            "The package's SQL may not use " + refused.phrase + " (" + why + ").",
+            {refused.token}};
+}
+
+// Throws when the SQL left an object with the name of one of SQLite's own virtual tables: the
+// authorizer refuses creating one, but it is not told the new name of ALTER TABLE ... RENAME TO.
+void check_object_names(Kovra::SQLite::Database& db)
+{
+    Kovra::SQLite::Statement objects(
+        db, "SELECT type, name FROM main.sqlite_schema UNION ALL SELECT type, name FROM temp.sqlite_schema");
+    std::string type, name;
+    while (objects.step())
+    {
+        Kovra::SQLite::get_value(objects.handle, 0, &type);
+        Kovra::SQLite::get_value(objects.handle, 1, &name);
+        const Refusal refused = name_refusal(type, name.c_str());
+        if (!refused.phrase.empty())
+            throw refused_error(refused, auth_code, "found in the schema before the commit");
+    }
+}
+
+void check_before_commit(Kovra::SQLite::Database& db)
+{
+    check_object_names(db);
+    check_read_tables(db);
+}
+
 std::string mebibytes(std::uint64_t bytes)
 {
     return std::to_string(bytes >> 20);
@@ -169,10 +219,7 @@ Package_sql_error described(const Kovra::SQLite::Error& error, const std::option
     using Reason = Package_sql_error::Reason;
     const std::string why = error.what();
     if (refused)
-        return {Reason::refused,
-                error.code(),
-                "The package's SQL may not use " + refused->phrase + " (" + why + ").",
-                {refused->token}};
+        return refused_error(*refused, error.code(), why);
     // A LIKE or GLOB pattern past its limit fails as SQLITE_ERROR, the other limits as SQLITE_TOOBIG.
     if ((error.code() & 0xff) == toobig_code || why.find("pattern too complex") != std::string::npos)
         return {Reason::too_big,
@@ -264,7 +311,7 @@ void run_package_sql(Data_source& data_source, const std::vector<std::string>& t
     rules.interrupt_interval = package_sql_stop_interval;
     rules.growth_budget = stop.growth_budget;
     rules.memory_budget = stop.memory_budget;
-    rules.before_commit = &check_read_tables;
+    rules.before_commit = &check_before_commit;
     try
     {
         data_source.execute_in_transaction(texts, rules);

@@ -64,16 +64,19 @@ Kovra::SQLite::Limits package_sql_limits();
 // (and reindex, which creating an index asks for); and call SQLite's core scalar, aggregate and
 // date-time functions (besides load_extension and the sqlite_ functions about the library).
 // Anything else is refused: temporary objects, virtual tables (creating them, and reading or
-// writing SQLite's own, such as json_each or dbstat), every other function, PRAGMA, ATTACH,
-// DETACH, ANALYZE and transaction statements.
+// writing SQLite's own, such as json_each or dbstat), a table, view, index or trigger named as one
+// of SQLite's own virtual tables (pragma_table_list, json_each, ...: the table or view would stand
+// in for it), every other function, PRAGMA, ATTACH, DETACH, ANALYZE and transaction statements.
 std::string package_sql_refusal(const Kovra::SQLite::Authorizer_request& request);
 
 // Runs the package's SQL texts on the database in one transaction
 // (Data_source::execute_in_transaction) with package_sql_refusal as its authorizer,
 // package_sql_limits as its limits and stop's budgets, stopped as stop says, and commits only when
-// the program can still read the database (check_read_tables). Throws Installation_stopped when
-// stopped and Package_sql_error for every other failure: a refused action (its message names the
-// action), a budget or limit passed, a table that the program reads changed, a full disk, a failing
+// no object has the name of one of SQLite's own virtual tables (ALTER TABLE ... RENAME TO gives a
+// name that the authorizer is not told) and the program can still read the database
+// (check_read_tables). Throws Installation_stopped when stopped and Package_sql_error for every
+// other failure: a refused action (its message names the action), a
+// budget or limit passed, a table that the program reads changed, a full disk, a failing
 // statement. The database file is unchanged after any failure, with no journal left.
 void run_package_sql(Data_source& data_source, const std::vector<std::string>& texts, const Sql_stop& stop);
 

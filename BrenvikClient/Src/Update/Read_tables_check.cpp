@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Update
 {
@@ -34,39 +35,107 @@ struct Nocase_less
     }
 };
 
+// A name as SQL writes it between quotes (the quote doubled inside): "name" or 'name'.
+std::string quoted(const std::string& name, char quote)
+{
+    std::string result(1, quote);
+    for (const char c : name)
+        result += c == quote ? std::string(2, c) : std::string(1, c);
+    return result + quote;
+}
+
+// The databases of the connection: main, temp and any attached.
+std::vector<std::string> schema_names(Kovra::SQLite::Database& db)
+{
+    Kovra::SQLite::Statement databases(db, "PRAGMA database_list");
+    std::vector<std::string> names;
+    std::string name;
+    while (databases.step())
+    {
+        Kovra::SQLite::get_value(databases.handle, 1, &name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+// Whether the schema holds a virtual table of that name.
+bool has_virtual_table(Kovra::SQLite::Database& db, const std::string& schema, const std::string& name)
+{
+    Kovra::SQLite::Statement tables(db, "SELECT 1 FROM " + quoted(schema, '"') +
+                                            ".sqlite_schema WHERE type = 'table' AND rootpage = 0 "
+                                            "AND name = ?1 COLLATE NOCASE");
+    Kovra::SQLite::bind_value(tables, 1, name);
+    return tables.step();
+}
+
+// A table or view of a database, of the kind PRAGMA table_list names: "table", "view", "virtual"
+// or "shadow".
+struct Schema_object
+{
+    std::string schema;
+    std::string type;
+};
+
+// The tables and views of that name in every database of the connection, read from their
+// sqlite_schema tables: SQL can give no object their name, as it can the name of a table-valued
+// function such as pragma_table_list, and reading them prepares no view, as PRAGMA table_list
+// does (a view of views can take hours to prepare). A virtual table has no root page; a table
+// whose name, cut at its last underscore, names a virtual table counts as that one's shadow
+// table (SQLite asks the module besides).
+std::vector<Schema_object> objects_named(Kovra::SQLite::Database& db, const std::string& name)
+{
+    std::vector<Schema_object> objects;
+    for (const std::string& schema : schema_names(db))
+    {
+        Kovra::SQLite::Statement rows(db, "SELECT type, rootpage FROM " + quoted(schema, '"') +
+                                              ".sqlite_schema WHERE type IN ('table', 'view') "
+                                              "AND name = ?1 COLLATE NOCASE");
+        Kovra::SQLite::bind_value(rows, 1, name);
+        std::string type;
+        long long root_page = 0;
+        while (rows.step())
+        {
+            Kovra::SQLite::get_value(rows.handle, 0, &type);
+            Kovra::SQLite::get_value(rows.handle, 1, &root_page);
+            if (type == "table" && root_page == 0)
+                type = "virtual";
+            else if (type == "table" && name.rfind('_') != std::string::npos &&
+                     has_virtual_table(db, schema, name.substr(0, name.rfind('_'))))
+                type = "shadow";
+            objects.push_back({schema, type});
+        }
+    }
+    return objects;
+}
+
 // Throws unless the name is an ordinary table of the main database and nothing else.
 void check_table(Kovra::SQLite::Database& db, const std::string& table)
 {
-    Kovra::SQLite::Statement objects(
-        db, "SELECT schema, type FROM pragma_table_list WHERE name = ?1 COLLATE NOCASE");
-    Kovra::SQLite::bind_value(objects, 1, table);
-    int count = 0;
-    std::string schema, type;
-    while (objects.step())
-    {
-        ++count;
-        Kovra::SQLite::get_value(objects.handle, 0, &schema);
-        Kovra::SQLite::get_value(objects.handle, 1, &type);
-    }
-    if (count == 0)
+    const std::vector<Schema_object> objects = objects_named(db, table);
+    if (objects.empty())
         refuse(Reason::table_removed, "remove the table " + table + ", which the program reads.", {table});
-    if (count > 1 || schema != "main" || type != "table")
+    const std::string& type = objects.front().type;
+    if (objects.size() > 1 || objects.front().schema != "main" || type != "table")
         refuse(Reason::table_replaced,
                "make " + table + ", which the program reads, " +
-                   (count > 1 ? "the name of two objects" : "a " + type) + " instead of an ordinary table.",
+                   (objects.size() > 1 ? "the name of two objects" : "a " + type) +
+                   " instead of an ordinary table.",
                {table});
 }
 
-// The columns of the table that are stored, not computed.
+// The columns of the table of the main database that are stored, not computed.
 std::set<std::string, Nocase_less> ordinary_columns(Kovra::SQLite::Database& db, const std::string& table)
 {
-    Kovra::SQLite::Statement columns(db, "SELECT name FROM pragma_table_xinfo(?1, 'main') WHERE hidden = 0");
-    Kovra::SQLite::bind_value(columns, 1, table);
+    Kovra::SQLite::Statement columns(db, "PRAGMA main.table_xinfo(" + quoted(table, '\'') + ")");
     std::set<std::string, Nocase_less> names;
     std::string name;
+    int hidden = 0;
     while (columns.step())
     {
-        Kovra::SQLite::get_value(columns.handle, 0, &name);
+        Kovra::SQLite::get_value(columns.handle, 6, &hidden);
+        if (hidden != 0)
+            continue;
+        Kovra::SQLite::get_value(columns.handle, 1, &name);
         names.insert(name);
     }
     return names;

@@ -15,12 +15,20 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace fs = boost::filesystem;
 
 namespace
 {
+
+// The batch writes the File it keeps: a copy edited would be lost, or written after it has gone.
+static_assert(!std::is_copy_constructible_v<Xml_file_batch::File> &&
+                  !std::is_copy_assignable_v<Xml_file_batch::File> &&
+                  !std::is_move_constructible_v<Xml_file_batch::File> &&
+                  !std::is_move_assignable_v<Xml_file_batch::File>,
+              "a batch's File stays where the batch keeps it");
 
 using Brenvik::Testing::Temporary_folder;
 using Brenvik::Testing::thrown;

@@ -104,6 +104,14 @@ const char level_view[] =
     "CREATE VIEW Level AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
     "SELECT x AS id, 'L' || x AS name FROM c";
 
+const char master_view[] =
+    "CREATE VIEW Master AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+    "SELECT x AS id, x AS version FROM c";
+
+// What pragma_table_list would show were every table and view an ordinary table of main.
+const char listed_as_tables[] = "SELECT 'main' AS schema, 'table' AS type, name FROM sqlite_master "
+                                "WHERE type IN ('table', 'view')";
+
 const char costly_like[] = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000) "
                            "SELECT count(*) FROM c WHERE (replace(hex(zeroblob(499990)),'0','a') || x) "
                            "LIKE '%' || replace(hex(zeroblob(24999)),'0','a') || 'b'";
@@ -147,6 +155,44 @@ const Failing_sql failing_sql[] = {
      Reason::version_refused,
      {"'abc'"},
      "set the database version to 'abc'"},
+    // A table, view, index or trigger in place of one of SQLite's own virtual tables.
+    {"table_list_view_over_a_level_view",
+     {std::string("CREATE VIEW pragma_table_list AS ") + listed_as_tables, "DROP TABLE Level", level_view},
+     Reason::refused,
+     {"pragma_table_list"},
+     "may not use the name of SQLite's virtual table pragma_table_list for a view (not authorized)"},
+    {"table_list_view_over_a_master_view",
+     {std::string("CREATE VIEW pragma_table_list AS ") + listed_as_tables, "DROP TABLE Master", master_view},
+     Reason::refused,
+     {"pragma_table_list"},
+     "pragma_table_list for a view"},
+    {"table_list_table_over_a_level_view",
+     {std::string("CREATE TABLE pragma_table_list AS ") + listed_as_tables, "DROP TABLE Level", level_view},
+     Reason::refused,
+     {"pragma_table_list"},
+     "pragma_table_list for a table"},
+    {"table_renamed_to_the_table_list_over_a_level_view",
+     {std::string("CREATE TABLE Listed AS ") + listed_as_tables,
+      "ALTER TABLE Listed RENAME TO Pragma_Table_List", "DROP TABLE Level", level_view},
+     Reason::refused,
+     {"Pragma_Table_List"},
+     "may not use the name of SQLite's virtual table Pragma_Table_List for a table (found in the schema"},
+    {"table_renamed_to_the_column_list",
+     {"CREATE TABLE Columns (name, hidden)", "ALTER TABLE Columns RENAME TO pragma_table_xinfo"},
+     Reason::refused,
+     {"pragma_table_xinfo"},
+     "pragma_table_xinfo for a table"},
+    {"view_in_the_main_schema",
+     {"CREATE VIEW main.json_each AS SELECT 1 AS value"},
+     Reason::refused,
+     {"json_each"},
+     "json_each for a view"},
+    {"index", {"CREATE INDEX dbstat ON Nation (code)"}, Reason::refused, {"dbstat"}, "dbstat for an index"},
+    {"trigger",
+     {"CREATE TRIGGER json_tree AFTER INSERT ON Nation BEGIN SELECT 1; END"},
+     Reason::refused,
+     {"json_tree"},
+     "json_tree for a trigger"},
     // A call past the limits.
     {"the_costly_like_of_long_strings", {costly_like}, Reason::too_big, {"string or blob too big"}, "limits"},
     {"a_long_like_pattern",
@@ -192,6 +238,17 @@ TEST_F(Package_sql, a_table_the_program_reads_may_be_rebuilt_with_its_columns_an
          "UPDATE Master SET version = 4294967297 WHERE id = 1"}));
     EXPECT_EQ(update.query("SELECT count(*) FROM Level"), 5);
     EXPECT_EQ(update.context()->data_source->get_database_version(), 4294967297LL);
+}
+
+TEST_F(Package_sql, views_of_views_install_without_being_prepared)
+{
+    const Brenvik::Testing::Hang_deadline deadline(60);
+    std::vector<std::string> texts{"CREATE VIEW Doubled_0 AS SELECT id FROM Level"};
+    for (int level = 1; level <= 40; ++level)
+        texts.push_back("CREATE VIEW Doubled_" + std::to_string(level) + " AS SELECT a.id FROM Doubled_" +
+                        std::to_string(level - 1) + " AS a, Doubled_" + std::to_string(level - 1) + " AS b");
+    install(sql_package("views.zip", texts));
+    EXPECT_EQ(update.query("SELECT count(*) FROM sqlite_master WHERE name LIKE 'Doubled%'"), 41);
 }
 
 struct Costly_rows
