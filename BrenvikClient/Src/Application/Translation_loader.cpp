@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 QT_WARNING_PUSH
@@ -52,8 +53,13 @@ std::vector<fs::path> list_translation_files(const fs::path& folder)
     return files;
 }
 
-Translation_loader::Translation_loader(fs::path folder, Translations* translations)
-    : folder_(std::move(folder)), translations_(translations)
+fs::path qt_translations_folder()
+{
+    return QFile::encodeName(QLibraryInfo::location(QLibraryInfo::TranslationsPath)).toStdString();
+}
+
+Translation_loader::Translation_loader(fs::path folder, Translations* translations, fs::path qt_folder)
+    : folder_(std::move(folder)), translations_(translations), qt_folder_(std::move(qt_folder))
 {
 }
 
@@ -62,6 +68,8 @@ std::vector<std::unique_ptr<QTranslator>> Translation_loader::load(const QString
     translations_->clear_translations();
     const QString suffix = locale.isEmpty() ? QString() : QLatin1Char('_') + locale;
     std::vector<std::unique_ptr<QTranslator>> translators;
+    if (std::unique_ptr<QTranslator> qt = load_qt_translator(locale))
+        translators.push_back(std::move(qt));
     for (const fs::path& file : list_translation_files(folder_))
     {
         if (!native_name(file.stem()).endsWith(suffix, Qt::CaseInsensitive))
@@ -78,6 +86,20 @@ std::vector<std::unique_ptr<QTranslator>> Translation_loader::load(const QString
             load_table(file);
     }
     return translators;
+}
+
+std::unique_ptr<QTranslator> Translation_loader::load_qt_translator(const QString& locale) const
+{
+    if (locale.isEmpty())
+        return nullptr;
+    const QString name = QLatin1String("qtbase_") + locale.toLower() + QLatin1String(".qm");
+    const fs::path file = qt_folder_ / QFile::encodeName(name).toStdString();
+    auto translator = std::make_unique<QTranslator>();
+    boost::system::error_code error;
+    if (!fs::is_regular_file(file, error) || !translator->load(native_name(file)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
 }
 
 void Translation_loader::load_table(const fs::path& file)

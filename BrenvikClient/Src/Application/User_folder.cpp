@@ -5,12 +5,12 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <QFile>
-#include <QLockFile>
+#include <QtGlobal>
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace fs = boost::filesystem;
 
@@ -33,35 +33,68 @@ std::string quoted(const fs::path& path)
     return "\"" + path.string() + "\"";
 }
 
-} // namespace
-
-Seeding_lock::Seeding_lock(const fs::path& user_dir, std::chrono::milliseconds wait_limit)
-    : lock_(std::make_unique<QLockFile>(
-          QFile::decodeName(QByteArray::fromStdString(lock_path(user_dir).string()))))
+// What is at path, which is no regular file, in words ("a folder, not a regular file"); a link is
+// not followed.
+std::string describe_non_regular_file(const fs::path& path)
 {
-    lock_->setStaleLockTime(0); // stale only when its process is gone: a slow copy keeps its lock
-    if (lock_->tryLock(
-            static_cast<int>(std::min<std::chrono::milliseconds::rep>(wait_limit.count(), INT_MAX))))
-        return;
-    switch (lock_->error())
+    boost::system::error_code error;
+    switch (fs::symlink_status(path, error).type())
     {
-    case QLockFile::PermissionError:
-        lock_.reset();
-        return;
-    case QLockFile::LockFailedError:
-        throw std::runtime_error(
-            "Another start of Brenvik has been preparing the user folder " + quoted(user_dir) +
-            " for more than " +
-            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait_limit).count()) +
-            " seconds (it holds the lock file " + quoted(lock_path(user_dir)) +
-            "). Start Brenvik again when it has finished.");
+    case fs::directory_file:
+        return "a folder, not a regular file";
+    case fs::symlink_file:
+        return "a link, not a regular file";
+    case fs::fifo_file:
+        return "a named pipe, not a regular file";
+    case fs::socket_file:
+        return "a socket, not a regular file";
+    case fs::block_file:
+    case fs::character_file:
+        return "a device, not a regular file";
     default:
-        throw std::runtime_error("The user folder " + quoted(user_dir) + " cannot be locked: the lock file " +
-                                 quoted(lock_path(user_dir)) + " cannot be made.");
+        return "not a regular file";
     }
 }
 
-Seeding_lock::~Seeding_lock() = default;
+} // namespace
+
+Seeding_lock::Seeding_lock(const fs::path& user_dir, std::chrono::milliseconds wait_limit)
+{
+    const fs::path path = lock_path(user_dir);
+    const auto deadline = std::chrono::steady_clock::now() + wait_limit;
+    for (;;)
+    {
+        switch (lock_.try_lock(path))
+        {
+        case Platform::File_lock::Attempt::taken:
+        case Platform::File_lock::Attempt::not_permitted:
+            return;
+        case Platform::File_lock::Attempt::not_supported:
+            qWarning("The user folder \"%s\" is prepared without its lock: its file system has no file "
+                     "locks, so starts at once may copy the same files.",
+                     qUtf8Printable(QFile::decodeName(QByteArray::fromStdString(user_dir.string()))));
+            return;
+        case Platform::File_lock::Attempt::not_a_regular_file:
+            throw std::runtime_error("The lock file " + quoted(path) + " is " +
+                                     describe_non_regular_file(path) + ", so the user folder " +
+                                     quoted(user_dir) +
+                                     " cannot be prepared. It may be removed when no other start of "
+                                     "Brenvik runs; then start Brenvik again.");
+        case Platform::File_lock::Attempt::held_by_another:
+            break;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            throw std::runtime_error(
+                "Another start of Brenvik has been preparing the user folder " + quoted(user_dir) +
+                " for more than " +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait_limit).count()) +
+                " seconds (it holds the lock file " + quoted(path) +
+                "). Start Brenvik again when it has finished.");
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(poll_interval, deadline - now));
+    }
+}
 
 fs::path Seeding_lock::lock_path(const fs::path& user_dir)
 {

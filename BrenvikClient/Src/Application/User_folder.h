@@ -1,37 +1,39 @@
 #pragma once
 
 #include "Application/Folder_layout.h"
+#include "Platform/File_lock.h"
 
 #include <boost/filesystem/path.hpp>
 
 #include <chrono>
-#include <memory>
 
 // How long a start waits for another start's seeding of the user folder before it gives up.
 inline constexpr std::chrono::seconds seeding_wait_limit{60};
 
-class QLockFile;
-
-// The lock of the user folder under which a start seeds it: the lock file "Seeding.lock" in the
-// folder, held while the object lives, so that starts at once seed one after another. A lock whose
-// process is gone (a start that was killed) is taken over, however old; a live one is waited for.
-// A folder in which the lock file cannot be made for lack of permission is not locked: no start of
-// the same user can write there either.
+// The lock of the user folder under which a start seeds it: a kernel lock (Platform::File_lock)
+// of the file "Seeding.lock" in the folder, held while the object lives, so that starts at once
+// seed one after another. The system lets it go when its start ends or dies, so a lock file that
+// no running start holds is taken at once, whatever it holds; the file goes with the lock. A live
+// holder is waited for, asking again every poll_interval. A folder in which the lock file cannot
+// be made for lack of permission is not locked: no start of the same user can write there
+// either; nor is one whose file system has no such locks (with a warning).
 class Seeding_lock
 {
 public:
+    static constexpr std::chrono::milliseconds poll_interval{100};
+
     // Takes the lock of user_dir, which must exist, waiting up to wait_limit. Throws
-    // std::runtime_error naming the lock file when another start holds it that long or it cannot
-    // be made.
+    // std::runtime_error naming the lock file when another start holds it that long, at once when
+    // the name is no regular file (a folder, a link, a named pipe...), saying that it may be
+    // removed, and boost::filesystem::filesystem_error when it cannot be opened or locked.
     Seeding_lock(const boost::filesystem::path& user_dir, std::chrono::milliseconds wait_limit);
-    ~Seeding_lock();
     Seeding_lock(const Seeding_lock&) = delete;
     Seeding_lock& operator=(const Seeding_lock&) = delete;
 
     static boost::filesystem::path lock_path(const boost::filesystem::path& user_dir);
 
 private:
-    std::unique_ptr<QLockFile> lock_; // null when the folder is not locked
+    Platform::File_lock lock_;
 };
 
 // On Linux nothing installs the user folder. In the installed layout this creates the user

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace
 {
 
@@ -24,18 +26,21 @@ std::string table(const std::string& source, const std::string& translation)
     return "<T><Message Source=\"" + source + "\" Translation=\"" + translation + "\"/></T>";
 }
 
-// A translations folder; each translator file made here translates the text "file" in the
-// context "Probe" to its own name, so the one asked first tells which was installed last.
+// A translations folder and a folder of Qt's translator files (none unless written, whatever the
+// system has); each translator file made here translates the text "file" in the context "Probe"
+// to its own name, so the one asked first tells which was installed last.
 class Translation_loader_test : public ::testing::Test
 {
 protected:
     fs::path folder() const { return temporary.path() / "Localization"; }
+    fs::path qt_folder() const { return temporary.path() / "Qt"; }
 
-    void write_qm(const std::string& relative)
+    void write_qm(const std::string& relative, const fs::path& in = fs::path())
     {
-        fs::create_directories((folder() / relative).parent_path());
+        const fs::path file = (in.empty() ? folder() : in) / relative;
+        fs::create_directories(file.parent_path());
         const QString name = QString::fromStdString(relative);
-        Brenvik::Testing::write_translator_file(QString::fromStdString((folder() / relative).string()),
+        Brenvik::Testing::write_translator_file(QString::fromStdString(file.string()),
                                                 {{"Probe", "file", name}, {"Probe", name, "loaded"}});
     }
 
@@ -49,7 +54,7 @@ protected:
     Translations translations;
     Text_translations& texts = translations.texts;
     Athlete_name_translations& athlete_names = translations.athlete_names;
-    Translation_loader loader{folder(), &translations};
+    Translation_loader loader{folder(), &translations, qt_folder()};
 };
 
 TEST_F(Translation_loader_test, takes_the_files_of_the_locale_ignoring_case)
@@ -124,6 +129,55 @@ TEST_F(Translation_loader_test, loading_again_empties_the_tables_and_the_transla
     EXPECT_TRUE(none.empty());
     EXPECT_TRUE(texts.empty());
     EXPECT_TRUE(athlete_names.empty());
+}
+
+TEST_F(Translation_loader_test, qt_own_translator_of_the_locale_goes_first_so_that_the_program_texts_win)
+{
+    write_qm("qtbase_ru.qm", qt_folder());
+    write_qm("qtbase_en.qm", qt_folder());
+    write_qm("qt_ru.qm", qt_folder());
+    write_qm("Form_main_ru.qm");
+    {
+        const auto translators = load("ru");
+
+        EXPECT_EQ(translators.size(), 2u);
+        EXPECT_TRUE(installed("qtbase_ru.qm"));
+        EXPECT_FALSE(installed("qtbase_en.qm"));
+        EXPECT_FALSE(installed("qt_ru.qm"));
+        EXPECT_EQ(asked_first(), QStringLiteral("Form_main_ru.qm"));
+    }
+    EXPECT_FALSE(installed("qtbase_ru.qm"));
+
+    const auto english = load("en");
+    EXPECT_EQ(english.size(), 1u);
+    EXPECT_TRUE(installed("qtbase_en.qm"));
+    EXPECT_FALSE(installed("qtbase_ru.qm"));
+}
+
+TEST_F(Translation_loader_test,
+       without_qt_own_translator_of_the_locale_qt_texts_stay_english_without_a_warning)
+{
+    write_qm("Form_main_de.qm");
+    write_qm("qtbase_ru.qm", qt_folder());
+    fs::create_directories(qt_folder() / "qtbase_fr.qm");
+    temporary.write("Qt/qtbase_de.qm", "not a translator file");
+
+    const struct
+    {
+        const char* locale;
+        std::size_t translators; // the program's
+    } cases[] = {
+        {"de", 1}, // Qt's file is no translator file
+        {"fr", 0}, // Qt's "file" is a folder
+        {"en", 0}, // Qt has none
+        {"", 1},   // every file of the program's folder, and none of Qt's
+    };
+    for (const auto& c : cases)
+    {
+        const auto translators = load(c.locale);
+        EXPECT_EQ(translators.size(), c.translators) << c.locale;
+        EXPECT_FALSE(installed("qtbase_ru.qm")) << c.locale;
+    }
 }
 
 TEST_F(Translation_loader_test, a_missing_folder_loads_nothing_with_a_warning)

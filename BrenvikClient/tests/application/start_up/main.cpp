@@ -1,10 +1,12 @@
 // Starts as the program does, up to its main window, and ends, for the tests of starts at once:
-//     brenvik_start_up PROGRAM_DIR DATA_HOME [KILL_AT_BYTES]
+//     brenvik_start_up PROGRAM_DIR DATA_HOME [--kill-at-bytes=N] [--seeding-wait-ms=N]
 // It seeds the user folder (DATA_HOME/Brenvik) from PROGRAM_DIR/Data, reads the options, opens the
-// results database, reads the nation codes and loads every translation file. With KILL_AT_BYTES
+// results database, reads the nation codes and loads every translation file. With --kill-at-bytes
 // the process kills itself (SIGKILL) when a file it writes would grow past that many bytes, as a
-// start killed while it seeds the folder. Once the database is open it writes its file's serial
-// number (inode) to standard output, so that a test can tell whether another start replaced it.
+// start killed while it seeds the folder; --seeding-wait-ms sets how long it waits for another
+// start's seeding (the program's limit unless given). Once the database is open it writes its
+// file's serial number (inode) to standard output, so that a test can tell whether another start
+// replaced it.
 // Exit status: 0 started, 1 the start failed (its message on standard error), 2 usage.
 #include "Application/Data_source.h"
 #include "Application/Folder_layout.h"
@@ -25,12 +27,15 @@
 #include <QGuiApplication>
 #include <QTranslator>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -54,9 +59,9 @@ void kill_self(int)
 }
 
 // The steps of the program's start-up that reach the user folder, in its order.
-void start(const fs::path& program_dir, const fs::path& data_home)
+void start(const fs::path& program_dir, const fs::path& data_home, std::chrono::milliseconds seeding_wait)
 {
-    prepare_user_folder(make_folder_layout(program_dir, data_home));
+    prepare_user_folder(make_folder_layout(program_dir, data_home), seeding_wait);
     Settings settings(program_dir, data_home, std::make_unique<Platform::Memory_credential_store>());
     const fs::path database_path = settings.database_path();
     const bool seeded =
@@ -75,23 +80,53 @@ void start(const fs::path& program_dir, const fs::path& data_home)
     Translation_loader(settings.localization_dir(), &translations).load(QString());
 }
 
+struct Options
+{
+    std::optional<unsigned long long> kill_at_bytes;
+    std::chrono::milliseconds seeding_wait = seeding_wait_limit;
+};
+
+// Reads the options after the two folders; false when one is not known or has no number.
+bool read_options(int argc, char** argv, Options* options)
+try
+{
+    for (int index = 3; index < argc; ++index)
+    {
+        const std::string option = argv[index];
+        const auto value = [&](const std::string& name) { return std::stoull(option.substr(name.size())); };
+        if (option.rfind("--kill-at-bytes=", 0) == 0)
+            options->kill_at_bytes = value("--kill-at-bytes=");
+        else if (option.rfind("--seeding-wait-ms=", 0) == 0)
+            options->seeding_wait = std::chrono::milliseconds(value("--seeding-wait-ms="));
+        else
+            return false;
+    }
+    return true;
+}
+catch (const std::logic_error&)
+{
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4)
+    Options options;
+    if (argc < 3 || !read_options(argc, argv, &options))
     {
-        std::cerr << "usage: brenvik_start_up PROGRAM_DIR DATA_HOME [KILL_AT_BYTES]\n";
+        std::cerr
+            << "usage: brenvik_start_up PROGRAM_DIR DATA_HOME [--kill-at-bytes=N] [--seeding-wait-ms=N]\n";
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
     std::optional<Brenvik::Testing::File_size_limit> limit;
-    if (argc == 4)
-        limit.emplace(std::strtoull(argv[3], nullptr, 10), &kill_self);
+    if (options.kill_at_bytes)
+        limit.emplace(*options.kill_at_bytes, &kill_self);
     try
     {
-        start(argv[1], argv[2]);
+        start(argv[1], argv[2], options.seeding_wait);
     }
     catch (...)
     {

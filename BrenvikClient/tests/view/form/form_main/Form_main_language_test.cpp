@@ -1,10 +1,20 @@
 #include "Main_window_fixture.h"
 
 #include "Application/Data_source.h"
+#include "Application/Translation_loader.h"
+
+#include <boost/filesystem/operations.hpp>
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+
+#include <memory>
 
 namespace
 {
@@ -45,6 +55,39 @@ TEST_F(Language, the_translators_go_with_the_window)
     EXPECT_EQ(QCoreApplication::translate("Form_main", "Brenvik"), QStringLiteral("Бренвик"));
     window.reset();
     EXPECT_EQ(QCoreApplication::translate("Form_main", "Brenvik"), QStringLiteral("Brenvik"));
+}
+
+// The error text of a request to a loopback port on which nothing listens.
+QString refused_connection_error()
+{
+    QTcpServer closed;
+    EXPECT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort()));
+    closed.close();
+    QNetworkAccessManager network;
+    const std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    EXPECT_TRUE(finished.wait(10000)) << "no answer from " << url.toString().toStdString();
+    EXPECT_EQ(reply->error(), QNetworkReply::ConnectionRefusedError);
+    return reply->errorString();
+}
+
+TEST_F(Language, qt_own_texts_follow_the_language)
+{
+    if (!boost::filesystem::is_regular_file(qt_translations_folder() / "qtbase_ru.qm"))
+        GTEST_SKIP() << "the system has no Russian translations of Qt (Debian's qttranslations5-l10n)";
+    make_window(); // in English
+    EXPECT_EQ(refused_connection_error().toStdString(), "Connection refused");
+
+    program.settings->set_language("Russian");
+    window->apply_language();
+    EXPECT_EQ(refused_connection_error().toStdString(), "Отказано в соединении");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Apply").toStdString(), "Применить");
+
+    program.settings->set_language("English");
+    window->apply_language();
+    EXPECT_EQ(refused_connection_error().toStdString(), "Connection refused");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Apply").toStdString(), "Apply");
 }
 
 TEST_F(Language, a_reload_discards_the_pages_and_the_athletes_and_switches_the_texts)
