@@ -14,6 +14,7 @@ ViewColumnLockHelper::ViewColumnLockHelper(QObject* parent, QTableView* view, in
     on_horizontal_scrollbar_value_changed(scroll_bar->value());
     connect(scroll_bar, &QScrollBar::valueChanged, this,
             &ViewColumnLockHelper::on_horizontal_scrollbar_value_changed);
+    connect(scroll_bar, &QScrollBar::rangeChanged, this, &ViewColumnLockHelper::fit_scroll_range);
 }
 
 ViewColumnLockHelper::ViewColumnLockHelper(QTableView* view, QObject* parent, int locked_count)
@@ -27,20 +28,47 @@ void ViewColumnLockHelper::on_horizontal_scrollbar_value_changed(int value)
 {
     if (busy)
         return;
-    const int old = last_value;
-    last_value = value;
-    if (value == old)
+    QScrollBar* scroll_bar = view->horizontalScrollBar();
+    const bool scrolled = scroll_bar->value() == value;
+    // The view scrolls on its own to a new current cell that was not whole in view.
+    const QModelIndex current = view->currentIndex();
+    const bool to_current = scrolled && current.isValid() && QPersistentModelIndex(current) != last_current &&
+                            !whole_in_view(current.column());
+    last_current = current;
+    if (value != last_value)
+    {
+        view->setUpdatesEnabled(false);
+        busy = true;
+        const int from = block_position();
+        last_value = value;
+        move_locked_block(from, block_position());
+        nudge_scroll_bar(value);
+        busy = false;
+        view->setUpdatesEnabled(true);
+    }
+    if (!scrolled)
         return;
-    const int from = std::max(home_position, old);
-    const int to = std::max(home_position, value);
-    if (from == to)
+    fit_scroll_range();
+    int wanted = std::min(last_value, scroll_bar->maximum());
+    if (to_current)
+        wanted = value_showing(current.column(), wanted);
+    if (wanted != scroll_bar->value())
+        scroll_bar->setValue(wanted); // comes back here
+    else if (wanted != last_value)
+        on_horizontal_scrollbar_value_changed(wanted);
+    else
+        align_locked_block();
+}
+
+void ViewColumnLockHelper::fit_scroll_range()
+{
+    QScrollBar* scroll_bar = view->horizontalScrollBar();
+    if (busy || view->horizontalHeader()->count() <= locked_count)
         return;
-    view->setUpdatesEnabled(false);
-    busy = true;
-    move_locked_block(from, to);
-    nudge_scroll_bar(value);
-    busy = false;
-    view->setUpdatesEnabled(true);
+    const int maximum =
+        value_showing(view->horizontalHeader()->logicalIndex(view->horizontalHeader()->count() - 1), 0);
+    if (scroll_bar->maximum() != maximum)
+        scroll_bar->setMaximum(maximum);
 }
 
 void ViewColumnLockHelper::move_locked_block(int from, int to)
@@ -75,4 +103,67 @@ void ViewColumnLockHelper::nudge_scroll_bar(int value)
         scroll_bar->setValue(value + 1);
         scroll_bar->setValue(value);
     }
+}
+
+int ViewColumnLockHelper::block_position() const
+{
+    return std::max(home_position, last_value);
+}
+
+void ViewColumnLockHelper::align_locked_block()
+{
+    // At the maximum of its scroll bar the view puts the last column at its right edge, which
+    // shows columns before the block when the block and the columns after it are narrower.
+    QHeaderView* header = view->horizontalHeader();
+    const int block = block_position();
+    if (block >= header->count())
+        return;
+    const int block_offset = header->sectionPosition(header->logicalIndex(block));
+    if (header->offset() == block_offset)
+        return;
+    header->setOffset(block_offset);
+    view->viewport()->update();
+}
+
+int ViewColumnLockHelper::block_width() const
+{
+    const QHeaderView* header = view->horizontalHeader();
+    const int block = block_position();
+    int width = 0;
+    for (int visual = block; visual < std::min(block + locked_count, header->count()); ++visual)
+        width += header->sectionSize(header->logicalIndex(visual));
+    return width;
+}
+
+bool ViewColumnLockHelper::whole_in_view(int column) const
+{
+    const QHeaderView* header = view->horizontalHeader();
+    const int block = block_position();
+    const int visual = header->visualIndex(column);
+    if (visual >= block && visual < block + locked_count)
+        return true;
+    const int left = header->sectionPosition(column) - header->sectionPosition(header->logicalIndex(block));
+    return left >= block_width() && left + header->sectionSize(column) <= view->viewport()->width();
+}
+
+int ViewColumnLockHelper::value_showing(int column, int value) const
+{
+    const QHeaderView* header = view->horizontalHeader();
+    const int block = block_position();
+    const int visual = header->visualIndex(column);
+    if (visual >= block && visual < block + locked_count)
+        return value;
+    // The column's place among the unlocked columns, which is the value that shows it first.
+    const int first = visual < block ? visual : visual - locked_count;
+    const auto width_at = [&](int unlocked) {
+        return header->sectionSize(
+            header->logicalIndex(unlocked < block ? unlocked : unlocked + locked_count));
+    };
+    // The smallest value that shows it whole last: the unlocked columns from it up to the column fit
+    // beside the block.
+    int room = view->viewport()->width() - block_width() - width_at(first);
+    int last = first;
+    while (last > home_position && width_at(last - 1) <= room)
+        room -= width_at(--last);
+    return std::clamp(value, last, first);
 }

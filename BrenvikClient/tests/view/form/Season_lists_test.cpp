@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace
 {
@@ -182,22 +183,36 @@ class Race_filter_test : public ::testing::Test, public Forty_seasons
 {
 };
 
-TEST_F(Race_filter_test, a_season_that_the_program_checks_scrolls_into_view)
+// The seasons that the program checks, one step after another, and the season in view after each.
+struct Checked_seasons
 {
+    std::vector<int> checked;
+    int in_view;
+};
+
+TEST_F(Race_filter_test, a_season_that_the_program_checks_scrolls_into_view_unless_one_is_in_view)
+{
+    const Checked_seasons steps[] = {
+        {{1984}, 1984},
+        {{2003}, 2003},
+        {{1976}, 1976},
+        // 1977 is in view beside 1976: the area stays, though 2012 comes first in the list.
+        {{2012, 1977}, 1977},
+    };
     auto* dialog = new Form_select_races(nullptr, nullptr, environment.context());
     list = {std::unique_ptr<QDialog>(dialog), dialog->race_filter->seasons};
     show_narrow();
     dialog->race_filter->ui.combobox_presets->setFocus(); // as when a preset is chosen
 
-    for (const int season : {1984, 2003, 1976})
+    for (const Checked_seasons& step : steps)
     {
         Race_filter filter;
         dialog->race_filter->get_filter(filter);
-        filter.seasons = {season};
+        filter.seasons = step.checked;
         dialog->race_filter->set_filter(filter);
         QTest::qWait(0);
 
-        EXPECT_TRUE(in_view(list.seasons->button(season))) << season;
+        EXPECT_TRUE(in_view(list.seasons->button(step.in_view))) << step.in_view;
     }
 }
 

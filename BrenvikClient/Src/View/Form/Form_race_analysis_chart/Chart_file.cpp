@@ -1,6 +1,12 @@
 #include "View/Form/Form_race_analysis_chart/Chart_file.h"
 
+#include "View/Tooltips/Tooltip_layout.h"
+
 #include <Kovra/Qt/String.h>
+
+#include <boost/date_time/gregorian/formatters.hpp>
+
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -27,11 +33,13 @@ QString without_last_character(QString text)
     return text;
 }
 
-QString safe_stem(int season, const QString& event_name, const QString& competition_code,
-                  const QString& chart_title)
+QString safe_stem(const Chart_file_race& race, const QString& event_name, const QString& chart_title)
 {
-    QString stem =
-        QStringLiteral("%1_%2_%3_%4").arg(QString::number(season), event_name, competition_code, chart_title);
+    QStringList parts = {QString::number(race.season), event_name, race.competition_code, race.gender_name};
+    if (!race.date.is_special())
+        parts << QString::fromStdString(boost::gregorian::to_iso_extended_string(race.date));
+    parts << QString::number(race.race_id) << chart_title;
+    QString stem = parts.join(QLatin1Char('_'));
     for (QChar& c : stem)
         if (is_unsafe(c))
             c = QLatin1Char('_');
@@ -39,16 +47,28 @@ QString safe_stem(int season, const QString& event_name, const QString& competit
 }
 } // namespace
 
-QString chart_file_name(int season, const QString& event_name, const QString& competition_code,
-                        const QString& chart_title)
+Chart_file_race chart_file_race(const Race& race)
 {
-    // A long name loses the end of the event name first, so that the chart title stays.
-    QString event = event_name.left(max_stem_bytes);
-    QString stem = safe_stem(season, event, competition_code, chart_title);
+    Chart_file_race parts;
+    parts.season = race.event.season;
+    parts.event_name = translate_name("Event_name", race.event.name);
+    parts.competition_code = translate_name("Competition_code", race.competition.code);
+    parts.gender_name = translate_name("Gender_name", race.gender.name);
+    if (!race.date_time.is_special())
+        parts.date = race.date_time.date();
+    parts.race_id = race.id;
+    return parts;
+}
+
+QString chart_file_name(const Chart_file_race& race, const QString& chart_title)
+{
+    // A long name loses the end of the event name first, so that the other parts stay.
+    QString event = race.event_name.left(max_stem_bytes);
+    QString stem = safe_stem(race, event, chart_title);
     while (stem.toUtf8().size() > max_stem_bytes && !event.isEmpty())
     {
         event = without_last_character(event);
-        stem = safe_stem(season, event, competition_code, chart_title);
+        stem = safe_stem(race, event, chart_title);
     }
     while (stem.toUtf8().size() > max_stem_bytes)
         stem = without_trailing_dots_and_blanks(without_last_character(stem));

@@ -7,7 +7,6 @@
 #include "View/Chart/Chart_type.h"
 #include "View/Form/Form_race_analysis_chart/Chart_file.h"
 #include "View/Form/Slot_guard.h"
-#include "View/Tooltips/Tooltip_layout.h"
 
 #include <Kovra/Qt/String.h>
 
@@ -42,10 +41,8 @@ void Form_race_analysis_chart::save_chart()
     }
 
     const boost::filesystem::path folder = context->settings->charts_dir();
-    const boost::filesystem::path file = chart_file_path(
-        folder, chart_file_name(race->event.season, translate_name("Event_name", race->event.name),
-                                translate_name("Competition_code", race->competition.code),
-                                current_chart_type().title));
+    const boost::filesystem::path file =
+        chart_file_path(folder, chart_file_name(chart_file_race(*race), current_chart_type().title));
     boost::filesystem::create_directories(folder);
     const QString path = QDir::toNativeSeparators(Kovra::Qt::qstr(file.wstring()));
     if (!image.save(path, "PNG", -1))

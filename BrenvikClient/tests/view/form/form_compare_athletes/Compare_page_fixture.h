@@ -34,6 +34,17 @@ public:
         entry(second, athletes[0].id, 3);
     }
 
+    // As many sprints again, one a day from 1 February 2014, in each of which Gamma is ranked.
+    void add_sprints(int count)
+    {
+        const int event = environment.database.add_event();
+        for (int day = 0; day < count; ++day)
+        {
+            const int sprint = race(event, boost::posix_time::hours(24 * (22 + day) + 10));
+            entry(sprint, athletes[0].id, day + 1);
+        }
+    }
+
     std::unique_ptr<Form_compare_athletes> make_page(std::vector<Person> compared)
     {
         return std::make_unique<Form_compare_athletes>(nullptr, &host, environment.context(), compared,

@@ -1,17 +1,21 @@
 #include "Compare_page_fixture.h"
+#include "Locked_columns.h"
 
 #include "View/Cells/Cell_items.h"
 #include "View/Form/Form_compare_athletes/Compare_delegate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLCDNumber>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTest>
 
 #include <Brenvik/Testing/Message_capture.h>
 
@@ -222,6 +226,37 @@ TEST_F(Compare_page_test, a_selected_row_keeps_its_colours_under_a_translucent_h
             << "column " << column;
         EXPECT_NEAR(selected[column].blue(), blend(own.blue(), highlight.blue()), 2) << "column " << column;
     }
+}
+
+// Forty races more than fit beside the number, names and nation, scrolled to their end by the End
+// key and by the scroll bar: those four columns stay at the left edge, the last race beside them.
+TEST(Compare_page_scrolling, the_locked_columns_stay_at_the_left_edge_at_the_end)
+{
+    Compare_page_fixture fixture;
+    fixture.add_sprints(40);
+    const auto page = fixture.make_page(fixture.athletes);
+    page->resize(1366, 700);
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    QTableView& view = *page->ui.table_compare;
+    ASSERT_EQ(view.model()->columnCount(), 4 + 42);
+    QScrollBar& bar = *view.horizontalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(0, 1));
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.currentIndex().column(), last_column(view));
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_TRUE(locked_columns_at_left_edge(view, 4));
+    EXPECT_TRUE(whole_in_view(view, last_column(view)));
+
+    bar.triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_TRUE(locked_columns_at_left_edge(view, 4));
+    bar.triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_TRUE(locked_columns_at_left_edge(view, 4));
+    EXPECT_TRUE(whole_in_view(view, last_column(view)));
 }
 
 TEST(Compare_page_edges, one_athlete_keeps_the_placeholders_and_no_race_gives_four_columns)

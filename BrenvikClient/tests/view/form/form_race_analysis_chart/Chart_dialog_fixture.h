@@ -9,6 +9,7 @@
 #include "View/Chart/PlotCurve.h"
 #include "view/form/form_race_analysis_chart/Form_race_analysis_chart.h"
 
+#include <BrenvikLib/Ids.h>
 #include <BrenvikLib/Race_analysis.h>
 
 #include <QApplication>
@@ -120,12 +121,14 @@ protected:
     int laps_id = 0;
     int slash_race_id = 0;
 
-private:
-    int add_lap_race(int event, const std::vector<Lap_athlete>& athletes)
+    // A sprint of the event, on the event's date, with the athletes' loops.
+    int add_lap_race(int event, const std::vector<Lap_athlete>& athletes,
+                     int gender_id = BrenvikLib::Gender_id::men)
     {
         Brenvik::Testing::Race_row row;
         row.event_id = event;
         row.competition_id = 2;
+        row.gender_id = gender_id;
         const int race_id = program.database.add_race(row);
         for (const Lap_athlete& athlete : athletes)
         {

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QMessageBox>
 
+#include <string>
+
 namespace
 {
 namespace fs = boost::filesystem;
@@ -21,6 +23,13 @@ class Chart_save : public Chart_dialog_fixture
 {
 protected:
     fs::path charts_dir() const { return program.settings->charts_dir(); }
+
+    // The file of a chart of a race of the fixture's events, all of 10 January 2014.
+    static std::string file_name(const std::string& event, const char* gender, int race_id, const char* title)
+    {
+        return "2014_" + event + "_SP_" + gender + "_2014-01-10_" + std::to_string(race_id) + "_" + title +
+               ".png";
+    }
 
     // Clicks Save Chart and answers the question with the button, when one comes.
     void save(QMessageBox::StandardButton answer)
@@ -57,7 +66,7 @@ TEST_F(Chart_save, writes_the_plot_with_a_border_and_its_legend_and_asks_before_
     check("Delta");
     save(QMessageBox::No);
 
-    const fs::path file = charts_dir() / "2014_Oslo World Cup_SP_Course Time.png";
+    const fs::path file = charts_dir() / file_name("Oslo World Cup", "Men", laps_id, "Course Time");
     ASSERT_TRUE(fs::exists(file));
     const QImage image(QString::fromStdString(file.string()));
     ASSERT_FALSE(image.isNull());
@@ -76,7 +85,7 @@ TEST_F(Chart_save, yes_shows_the_file_in_its_folder)
     open(laps_id);
     dialog->ui.combobox_chart_type->setCurrentIndex(0);
     save(QMessageBox::Yes);
-    const fs::path file = charts_dir() / "2014_Oslo World Cup_SP_Rank.png";
+    const fs::path file = charts_dir() / file_name("Oslo World Cup", "Men", laps_id, "Rank");
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(desktop.shown, std::vector<fs::path>{file});
 }
@@ -86,12 +95,40 @@ TEST_F(Chart_save, an_event_name_with_a_slash_and_a_placeholder_stays_in_the_fol
     open(slash_race_id);
     save(QMessageBox::No);
     EXPECT_EQ(folder_listing(charts_dir()),
-              std::set<std::string>{"2014_Oslo_Holmenkollen %2_SP_Course Time.png"});
+              std::set<std::string>{file_name("Oslo_Holmenkollen %2", "Men", slash_race_id, "Course Time")});
+}
+
+TEST_F(Chart_save, the_women_s_race_of_the_same_event_and_competition_keeps_the_men_s_chart)
+{
+    const int women_id = add_lap_race(event_id, {{"Juliett", 1, {90, 91, 92}}}, BrenvikLib::Gender_id::women);
+    open(laps_id);
+    save(QMessageBox::No);
+    open(women_id);
+    save(QMessageBox::No);
+    EXPECT_EQ(folder_listing(charts_dir()),
+              (std::set<std::string>{file_name("Oslo World Cup", "Men", laps_id, "Course Time"),
+                                     file_name("Oslo World Cup", "Women", women_id, "Course Time")}));
+}
+
+TEST_F(Chart_save, the_same_chart_saved_again_replaces_its_own_file)
+{
+    open(laps_id);
+    show();
+    save(QMessageBox::No);
+    const fs::path file = charts_dir() / file_name("Oslo World Cup", "Men", laps_id, "Course Time");
+    const QImage first(QString::fromStdString(file.string()));
+    check("Delta");
+    show();
+    save(QMessageBox::No);
+    EXPECT_EQ(folder_listing(charts_dir()), std::set<std::string>{file.filename().string()});
+    const QImage second(QString::fromStdString(file.string()));
+    ASSERT_FALSE(second.isNull());
+    EXPECT_NE(first, second);
 }
 
 TEST_F(Chart_save, a_file_that_cannot_be_written_is_reported_with_its_path)
 {
-    const fs::path file = charts_dir() / "2014_Oslo World Cup_SP_Course Time.png";
+    const fs::path file = charts_dir() / file_name("Oslo World Cup", "Men", laps_id, "Course Time");
     fs::create_directories(file); // a folder where the image should go
     open(laps_id);
     dialog->ui.button_save_chart->click();
