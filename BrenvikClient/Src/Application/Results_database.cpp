@@ -2,6 +2,7 @@
 
 #include "Application/Data_source.h"
 #include "Application/Database_version.h"
+#include "Application/Links.h"
 
 #include <BrenvikLib/Busy_timeout.h>
 #include <Kovra/SQLite/SQLite.h>
@@ -53,33 +54,6 @@ void require_regular_file(const fs::path& path)
         throw std::runtime_error(named(path) + " is a link to \"" + fs::read_symlink(path).string() +
                                  "\", which leads to no file. The link was left as it is.");
     throw std::runtime_error(named(path) + " does not exist.");
-}
-
-// What the file at path is when it is not a regular file; empty for a regular file and for one that
-// cannot be looked at (SQLite meets the same error then).
-std::string irregular_kind(const fs::path& path)
-{
-    boost::system::error_code error;
-    switch (fs::symlink_status(path, error).type())
-    {
-    case fs::regular_file:
-    case fs::file_not_found:
-    case fs::status_error:
-        return {};
-    case fs::directory_file:
-        return "a folder";
-    case fs::symlink_file:
-        return "a link to \"" + fs::read_symlink(path, error).string() + "\"";
-    case fs::fifo_file:
-        return "a named pipe";
-    case fs::socket_file:
-        return "a socket";
-    case fs::block_file:
-    case fs::character_file:
-        return "a device";
-    default:
-        return "something else";
-    }
 }
 
 // SQLite keeps its journal, write-ahead log and shared memory beside the file that the database's

@@ -1,5 +1,7 @@
 #include "Application/User_folder.h"
 
+#include "Application/Links.h"
+
 #include <Kovra/Filesystem.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -33,27 +35,11 @@ std::string quoted(const fs::path& path)
     return "\"" + path.string() + "\"";
 }
 
-// What is at path, which is no regular file, in words ("a folder, not a regular file"); a link is
-// not followed.
+// What is at path, which is no regular file, in words ("a folder, not a regular file").
 std::string describe_non_regular_file(const fs::path& path)
 {
-    boost::system::error_code error;
-    switch (fs::symlink_status(path, error).type())
-    {
-    case fs::directory_file:
-        return "a folder, not a regular file";
-    case fs::symlink_file:
-        return "a link, not a regular file";
-    case fs::fifo_file:
-        return "a named pipe, not a regular file";
-    case fs::socket_file:
-        return "a socket, not a regular file";
-    case fs::block_file:
-    case fs::character_file:
-        return "a device, not a regular file";
-    default:
-        return "not a regular file";
-    }
+    const std::string kind = irregular_kind(path);
+    return (kind.empty() ? std::string("something") : kind) + ", not a regular file";
 }
 
 } // namespace

@@ -309,14 +309,25 @@ Finished_start start_with(Lock_file state, const fs::path& data_home, bool taken
     return finished;
 }
 
+// The text with "{home}" replaced by the folder.
+std::string refused_as(const std::string& text, const fs::path& home)
+{
+    const std::string placeholder = "{home}";
+    const std::size_t at = text.find(placeholder);
+    return at == std::string::npos
+               ? text
+               : text.substr(0, at) + home.string() + text.substr(at + placeholder.size());
+}
+
 TEST(Starts_at_once, a_lock_file_that_no_running_start_holds_never_stops_a_start)
 {
     const struct
     {
         const char* name;
         Lock_file state;
-        // What the message calls it when the start stops at once; null when the start takes the lock
-        // file, and when it waits for the holder up to its limit and stops.
+        // What the message calls it when the start stops at once ({home}: the data home folder); null
+        // when the start takes the lock file, and when it waits for the holder up to its limit and
+        // stops.
         const char* refused_as;
     } cases[] = {
         {"empty", Lock_file::empty, nullptr},
@@ -324,8 +335,9 @@ TEST(Starts_at_once, a_lock_file_that_no_running_start_holds_never_stops_a_start
         {"written_on_another_computer", Lock_file::from_another_computer, nullptr},
         {"held_by_a_live_start", Lock_file::held_by_a_live_start, nullptr},
         {"a_folder", Lock_file::folder, "a folder"},
-        {"a_link_that_leads_nowhere", Lock_file::link_to_nowhere, "a link"},
-        {"a_link_to_a_regular_file", Lock_file::link_to_a_file, "a link"},
+        {"a_link_that_leads_nowhere", Lock_file::link_to_nowhere,
+         "a link to \"{home}/nowhere/Seeding.lock\""},
+        {"a_link_to_a_regular_file", Lock_file::link_to_a_file, "a link to \"{home}/Seeding.lock\""},
         {"a_named_pipe", Lock_file::named_pipe, "a named pipe"},
         {"a_socket", Lock_file::socket, "a socket"},
     };
@@ -348,14 +360,15 @@ TEST(Starts_at_once, a_lock_file_that_no_running_start_holds_never_stops_a_start
             continue;
         }
         const std::string message =
-            held ? "Another start of Brenvik has been preparing the user folder \"" + user_dir.string() +
-                       "\" for more than " + std::to_string(held_lock_wait.count()) +
-                       " seconds (it holds the lock file \"" + lock.string() +
-                       "\"). Start Brenvik again when it has finished."
-                 : "The lock file \"" + lock.string() + "\" is " + c.refused_as +
-                       ", not a regular file, so the user folder \"" + user_dir.string() +
-                       "\" cannot be prepared. It may be removed when no other start of Brenvik runs; "
-                       "then start Brenvik again.";
+            held
+                ? "Another start of Brenvik has been preparing the user folder \"" + user_dir.string() +
+                      "\" for more than " + std::to_string(held_lock_wait.count()) +
+                      " seconds (it holds the lock file \"" + lock.string() +
+                      "\"). Start Brenvik again when it has finished."
+                : "The lock file \"" + lock.string() + "\" is " + refused_as(c.refused_as, data_home.path()) +
+                      ", not a regular file, so the user folder \"" + user_dir.string() +
+                      "\" cannot be prepared. It may be removed when no other start of Brenvik runs; "
+                      "then start Brenvik again.";
         EXPECT_EQ(start.code, 1);
         EXPECT_THAT(start.errors, ::testing::EndsWith("Brenvik could not start.\n\n" + message + "\n"));
         EXPECT_FALSE(fs::exists(user_dir / "Brenvik.db")) << "seeded without the lock";
