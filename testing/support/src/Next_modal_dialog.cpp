@@ -8,8 +8,8 @@
 namespace Brenvik::Testing
 {
 
-Next_modal_dialog::Next_modal_dialog(std::function<void(QWidget*)> action)
-    : action_(std::move(action)), active_at_start_(QApplication::activeModalWidget())
+Next_modal_dialog::Next_modal_dialog(std::function<void(QWidget*)> action, When_none when_none)
+    : action_(std::move(action)), active_at_start_(QApplication::activeModalWidget()), when_none_(when_none)
 {
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
@@ -18,7 +18,7 @@ Next_modal_dialog::Next_modal_dialog(std::function<void(QWidget*)> action)
 
 Next_modal_dialog::~Next_modal_dialog()
 {
-    if (!done_)
+    if (!done_ && when_none_ == When_none::fail)
         ADD_FAILURE() << "No modal dialog was shown.";
 }
 

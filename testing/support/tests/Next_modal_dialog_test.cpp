@@ -49,4 +49,17 @@ TEST(Next_modal_dialog, fails_the_test_when_no_dialog_came)
     EXPECT_NONFATAL_FAILURE({ Next_modal_dialog unused([](QWidget*) {}); }, "No modal dialog was shown.");
 }
 
+TEST(Next_modal_dialog, may_pass_when_no_dialog_came_and_still_answers_one_that_comes)
+{
+    {
+        Next_modal_dialog none([](QWidget*) {}, Next_modal_dialog::When_none::pass);
+        EXPECT_FALSE(none.done());
+    }
+    QDialog dialog;
+    Next_modal_dialog reject([](QWidget* active) { static_cast<QDialog*>(active)->reject(); },
+                             Next_modal_dialog::When_none::pass);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_TRUE(reject.done());
+}
+
 } // namespace

@@ -79,13 +79,29 @@ TEST_F(Demo_chart_files, every_chart_of_every_race_has_a_name_of_its_own)
         }
 }
 
-TEST_F(Demo_chart_files, a_race_read_again_gives_the_same_names)
+// The chart dialog opens on the race of the page it comes from: the race of an event's list names
+// its charts as the same race of any other list, so that a chart saved again replaces its own file.
+TEST_F(Demo_chart_files, a_race_of_its_event_s_list_gives_the_names_of_the_race_list)
 {
     const std::vector<Race> races = every_race();
-    const std::vector<Race> again = every_race();
+    std::set<int> events;
     for (const Race& race : races)
-        for (const QString& title : chart_titles())
-            EXPECT_EQ(file_name(race, title), file_name(race_of(again, race.id), title)) << race.id;
+        events.insert(race.event.id);
+    std::size_t compared = 0;
+    for (const int event : events)
+    {
+        std::vector<Race> of_event;
+        Races_statistics statistics;
+        get_event_races_impl(*db_, event, Race_filter(), &of_event, &statistics);
+        for (const Race& race : of_event)
+        {
+            const Race& listed = race_of(races, race.id);
+            for (const QString& title : chart_titles())
+                EXPECT_EQ(file_name(race, title), file_name(listed, title)) << race.id;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, races.size());
 }
 
 TEST_F(Demo_chart_files, the_men_and_the_women_of_the_individual_of_an_event_get_two_files)

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QMessageBox>
+#include <QTest>
 
 #include <string>
 
@@ -131,7 +132,21 @@ TEST_F(Chart_save, a_file_that_cannot_be_written_is_reported_with_its_path)
     const fs::path file = charts_dir() / file_name("Oslo World Cup", "Men", laps_id, "Course Time");
     fs::create_directories(file); // a folder where the image should go
     open(laps_id);
-    dialog->ui.button_save_chart->click();
+    // A save that misses the folder asks whether to show the chart: answered, so the test fails.
+    QString question;
+    {
+        Brenvik::Testing::Next_modal_dialog reply(
+            [&](QWidget* shown)
+            {
+                auto* box = qobject_cast<QMessageBox*>(shown);
+                question = box ? box->text() : shown->windowTitle();
+                QTest::keyClick(shown, Qt::Key_Escape);
+            },
+            Brenvik::Testing::Next_modal_dialog::When_none::pass);
+        dialog->ui.button_save_chart->click();
+    }
+    EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+    EXPECT_TRUE(fs::is_directory(file));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QString::fromStdString(file.string()))) << errors[0].toStdString();
     EXPECT_TRUE(desktop.shown.empty());
