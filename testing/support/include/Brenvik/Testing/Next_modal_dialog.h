@@ -29,7 +29,8 @@ public:
         pass,
     };
 
-    explicit Next_modal_dialog(std::function<void(QWidget* dialog)> action, When_none when_none = When_none::fail);
+    explicit Next_modal_dialog(std::function<void(QWidget* dialog)> action,
+                               When_none when_none = When_none::fail);
     ~Next_modal_dialog();
     Next_modal_dialog(const Next_modal_dialog&) = delete;
     Next_modal_dialog& operator=(const Next_modal_dialog&) = delete;
