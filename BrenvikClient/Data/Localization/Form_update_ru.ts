@@ -60,6 +60,22 @@
         <translation>SQL пакета использует %1, что недопустимо в обновлении.</translation>
     </message>
     <message>
+        <source>The results database holds a table named %1, which an update may not leave: only a package that drops it can be installed.</source>
+        <translation>В базе данных результатов есть таблица %1, которую обновление не может оставить: установить можно только пакет, который её удаляет.</translation>
+    </message>
+    <message>
+        <source>The results database holds an index named %1, which an update may not leave: only a package that drops it can be installed.</source>
+        <translation>В базе данных результатов есть индекс %1, который обновление не может оставить: установить можно только пакет, который его удаляет.</translation>
+    </message>
+    <message>
+        <source>The results database holds a trigger named %1, which an update may not leave: only a package that drops it can be installed.</source>
+        <translation>В базе данных результатов есть триггер %1, который обновление не может оставить: установить можно только пакет, который его удаляет.</translation>
+    </message>
+    <message>
+        <source>The results database holds a view named %1, which an update may not leave: only a package that drops it can be installed.</source>
+        <translation>В базе данных результатов есть представление %1, которое обновление не может оставить: установить можно только пакет, который его удаляет.</translation>
+    </message>
+    <message>
         <source>The package would remove the table %1, which the program reads.</source>
         <translation>Пакет удалил бы таблицу %1, которую читает программа.</translation>
     </message>

@@ -16,7 +16,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 using Kovra::SQLite::Authorizer_guard;
 using Kovra::SQLite::Authorizer_request;
@@ -184,28 +186,74 @@ Package_sql_error refused_error(const Refusal& refused, int code, const std::str
             {refused.token}};
 }
 
-// Throws when the SQL left an object with the name of one of SQLite's own virtual tables: the
-// authorizer refuses creating one, but it is not told the new name of ALTER TABLE ... RENAME TO.
-void check_object_names(Kovra::SQLite::Database& db)
+// A table, view, index or trigger of the database.
+struct Schema_object
+{
+    std::string type; // "table", "view", "index" or "trigger"
+    std::string name;
+
+    bool operator==(const Schema_object& other) const { return type == other.type && name == other.name; }
+};
+
+// The objects of main and temp that have the name of one of SQLite's own virtual tables.
+std::vector<Schema_object> builtin_named_objects(Kovra::SQLite::Database& db)
 {
     Kovra::SQLite::Statement objects(
         db, "SELECT type, name FROM main.sqlite_schema UNION ALL SELECT type, name FROM temp.sqlite_schema");
-    std::string type, name;
+    std::vector<Schema_object> found;
+    Schema_object object;
     while (objects.step())
     {
-        Kovra::SQLite::get_value(objects.handle, 0, &type);
-        Kovra::SQLite::get_value(objects.handle, 1, &name);
-        const Refusal refused = name_refusal(type, name.c_str());
-        if (!refused.phrase.empty())
-            throw refused_error(refused, auth_code, "found in the schema before the commit");
+        Kovra::SQLite::get_value(objects.handle, 0, &object.type);
+        Kovra::SQLite::get_value(objects.handle, 1, &object.name);
+        if (is_builtin_virtual_table(object.name.c_str()))
+            found.push_back(object);
     }
+    return found;
 }
 
-void check_before_commit(Kovra::SQLite::Database& db)
+// Throws when an object with the name of one of SQLite's own virtual tables is left: held is what
+// the database held before the package. The authorizer refuses creating one, but it is not told the
+// new name of ALTER TABLE ... RENAME TO.
+void check_object_names(Kovra::SQLite::Database& db, const std::vector<Schema_object>& held)
 {
-    check_object_names(db);
-    check_read_tables(db);
+    const std::vector<Schema_object> left = builtin_named_objects(db);
+    if (left.empty())
+        return;
+    const Schema_object& object = left.front();
+    if (std::find(held.begin(), held.end(), object) == held.end())
+        throw refused_error(name_refusal(object.type, object.name.c_str()), auth_code,
+                            "found in the schema before the commit");
+    throw Package_sql_error(
+        Package_sql_error::Reason::builtin_name_held, auth_code,
+        "The results database holds " + std::string(object.type == "index" ? "an " : "a ") + object.type +
+            " named " + object.name +
+            ", which an update may not leave: only a package that drops it can be installed.",
+        {object.type, object.name});
 }
+
+// SQLite asks to delete from a table or view right after it has allowed dropping it: that request
+// concerns the stored object of the name, even one named as a virtual table of SQLite's.
+class Drop_follower
+{
+public:
+    // Whether the request is the deletion that follows the drop of a table or view of main asked just
+    // before it.
+    bool follows_drop(const Authorizer_request& request)
+    {
+        const std::string dropped = std::exchange(dropped_, std::string());
+        const bool in_main = text(request.database) == "main";
+        if ((request.action == Authorizer_guard::action_drop_table ||
+             request.action == Authorizer_guard::action_drop_view) &&
+            in_main)
+            dropped_ = text(request.argument1);
+        return request.action == Authorizer_guard::action_delete && in_main && !dropped.empty() &&
+               text(request.argument1) == dropped;
+    }
+
+private:
+    std::string dropped_;
+};
 
 std::string mebibytes(std::uint64_t bytes)
 {
@@ -294,12 +342,15 @@ void run_package_sql(Data_source& data_source, const std::vector<std::string>& t
             stopped = stop_reason(stop, started);
         return stopped.has_value();
     };
+    Drop_follower drops;
     Kovra::SQLite::Outside_sql_rules rules;
     rules.deny = [&](const Authorizer_request& request)
     {
         // Preparing a statement may take long as well (views of views): the stop is asked here too.
         if (stop_now())
             return true;
+        if (drops.follows_drop(request))
+            return false;
         Refusal why = refusal(request);
         if (why.phrase.empty())
             return false;
@@ -311,7 +362,12 @@ void run_package_sql(Data_source& data_source, const std::vector<std::string>& t
     rules.interrupt_interval = package_sql_stop_interval;
     rules.growth_budget = stop.growth_budget;
     rules.memory_budget = stop.memory_budget;
-    rules.before_commit = &check_before_commit;
+    const std::vector<Schema_object> held = builtin_named_objects(data_source.database);
+    rules.before_commit = [&](Kovra::SQLite::Database& db)
+    {
+        check_object_names(db, held);
+        check_read_tables(db);
+    };
     try
     {
         data_source.execute_in_transaction(texts, rules);

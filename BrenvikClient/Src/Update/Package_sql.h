@@ -67,6 +67,8 @@ Kovra::SQLite::Limits package_sql_limits();
 // writing SQLite's own, such as json_each or dbstat), a table, view, index or trigger named as one
 // of SQLite's own virtual tables (pragma_table_list, json_each, ...: the table or view would stand
 // in for it), every other function, PRAGMA, ATTACH, DETACH, ANALYZE and transaction statements.
+// Dropping a table or view of such a name is asked as its drop and then the deletion of its name,
+// which this refuses alone: run_package_sql lets that deletion pass.
 std::string package_sql_refusal(const Kovra::SQLite::Authorizer_request& request);
 
 // Runs the package's SQL texts on the database in one transaction
@@ -74,8 +76,10 @@ std::string package_sql_refusal(const Kovra::SQLite::Authorizer_request& request
 // package_sql_limits as its limits and stop's budgets, stopped as stop says, and commits only when
 // no object has the name of one of SQLite's own virtual tables (ALTER TABLE ... RENAME TO gives a
 // name that the authorizer is not told) and the program can still read the database
-// (check_read_tables). Throws Installation_stopped when stopped and Package_sql_error for every
-// other failure: a refused action (its message names the action), a
+// (check_read_tables). The SQL may drop a table, view, index or trigger of the main database that
+// has such a name: one that the database held before and the SQL leaves fails the package with
+// the reason builtin_name_held. Throws Installation_stopped when stopped and Package_sql_error for
+// every other failure: a refused action (its message names the action), a
 // budget or limit passed, a table that the program reads changed, a full disk, a failing
 // statement. The database file is unchanged after any failure, with no journal left.
 void run_package_sql(Data_source& data_source, const std::vector<std::string>& texts, const Sql_stop& stop);

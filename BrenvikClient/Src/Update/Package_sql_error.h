@@ -17,6 +17,9 @@ public:
     enum class Reason
     {
         refused,             // something the SQL may not use, as SQL writes it: "sin()", "PRAGMA x"
+        builtin_name_held,   // the kind ("table", "view", "index", "trigger") and the name of an
+                             // object that the database held before the package, named as one of
+                             // SQLite's own virtual tables
         table_removed,       // a table that the program reads
         table_replaced,      // a table that the program reads, made a view or another kind of table
         column_removed,      // a table that the program reads and its column

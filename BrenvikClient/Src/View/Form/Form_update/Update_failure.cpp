@@ -42,6 +42,27 @@ QString stopped_text(const Update::Installation_stopped& stopped)
                                              "The installation took too long and was stopped.");
 }
 
+// The database holds an object of the kind ("table", "view", "index" or "trigger") with the name of
+// one of SQLite's own virtual tables.
+QString held_name_text(const std::string& kind, const QString& name)
+{
+    const char* source =
+        kind == "table"   ? QT_TRANSLATE_NOOP("Form_update",
+                                              "The results database holds a table named %1, which an update "
+                                                "may not leave: only a package that drops it can be installed.")
+        : kind == "index" ? QT_TRANSLATE_NOOP("Form_update",
+                                              "The results database holds an index named %1, which an update "
+                                              "may not leave: only a package that drops it can be installed.")
+        : kind == "trigger"
+            ? QT_TRANSLATE_NOOP("Form_update",
+                                "The results database holds a trigger named %1, which an update "
+                                "may not leave: only a package that drops it can be installed.")
+            : QT_TRANSLATE_NOOP("Form_update",
+                                "The results database holds a view named %1, which an update "
+                                "may not leave: only a package that drops it can be installed.");
+    return QCoreApplication::translate("Form_update", source).arg(name);
+}
+
 QString sql_text(const Update::Package_sql_error& error)
 {
     using Reason = Update::Package_sql_error::Reason;
@@ -52,6 +73,8 @@ QString sql_text(const Update::Package_sql_error& error)
         return QCoreApplication::translate("Form_update",
                                            "The package's SQL uses %1, which an update may not use.")
             .arg(name(names, 0));
+    case Reason::builtin_name_held:
+        return held_name_text(names.empty() ? std::string() : names[0], name(names, 1));
     case Reason::table_removed:
         return QCoreApplication::translate("Form_update",
                                            "The package would remove the table %1, which the program reads.")

@@ -60,6 +60,26 @@ const Failure_case failure_cases[] = {
     {"refused_statement", sql(Reason::refused, {"sin()"}), Update_stage::package,
      "The package's SQL uses sin(), which an update may not use.",
      "SQL пакета использует sin(), что недопустимо в обновлении."},
+    {"view_held", sql(Reason::builtin_name_held, {"view", "pragma_table_list"}), Update_stage::package,
+     "The results database holds a view named pragma_table_list, which an update may not leave: only a "
+     "package that drops it can be installed.",
+     "В базе данных результатов есть представление pragma_table_list, которое обновление не может оставить: "
+     "установить можно только пакет, который его удаляет."},
+    {"table_held", sql(Reason::builtin_name_held, {"table", "json_each"}), Update_stage::package,
+     "The results database holds a table named json_each, which an update may not leave: only a package "
+     "that drops it can be installed.",
+     "В базе данных результатов есть таблица json_each, которую обновление не может оставить: установить "
+     "можно только пакет, который её удаляет."},
+    {"index_held", sql(Reason::builtin_name_held, {"index", "dbstat"}), Update_stage::package,
+     "The results database holds an index named dbstat, which an update may not leave: only a package that "
+     "drops it can be installed.",
+     "В базе данных результатов есть индекс dbstat, который обновление не может оставить: установить можно "
+     "только пакет, который его удаляет."},
+    {"trigger_held", sql(Reason::builtin_name_held, {"trigger", "json_tree"}), Update_stage::package,
+     "The results database holds a trigger named json_tree, which an update may not leave: only a package "
+     "that drops it can be installed.",
+     "В базе данных результатов есть триггер json_tree, который обновление не может оставить: установить "
+     "можно только пакет, который его удаляет."},
     {"table_replaced", sql(Reason::table_replaced, {"Level"}), Update_stage::package,
      "The package would replace the table Level, which the program reads, by a view or another kind of "
      "table.",
