@@ -26,6 +26,14 @@ public:
 
     int get() const noexcept { return descriptor_; }
 
+    // Gives the descriptor up without closing it.
+    int release() noexcept
+    {
+        const int descriptor = descriptor_;
+        descriptor_ = -1;
+        return descriptor;
+    }
+
     // Closes the present descriptor and takes another.
     void reset(int other) noexcept
     {

@@ -6,6 +6,8 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,6 +48,20 @@ Descriptor open_regular(const fs::path& path, std::uintmax_t max_size, struct st
     return descriptor;
 }
 
+// The file that writing to target replaces: target itself, or the end of the links it starts. A
+// link that leads to no file (or into a loop) is refused with target's own path and the error of
+// following it (ENOENT, ELOOP).
+fs::path written_file(const fs::path& target)
+{
+    struct stat status;
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return target;
+    const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(target.c_str(), nullptr), &std::free);
+    if (!resolved)
+        throw_error("Cannot write through the link", target, errno);
+    return fs::path(resolved.get());
+}
+
 // Reads up to size bytes; fewer only at the end of the file.
 std::size_t read_some(const Descriptor& descriptor, char* buffer, std::size_t size, const fs::path& path)
 {
@@ -57,6 +73,18 @@ std::size_t read_some(const Descriptor& descriptor, char* buffer, std::size_t si
         if (errno != EINTR)
             throw_error("Cannot read file", path, errno);
     }
+}
+
+// Copies source to a temporary file beside file, which it returns whole and unnamed.
+std::unique_ptr<Detail::Temporary_file> copied_beside(const fs::path& source, const fs::path& file)
+{
+    struct stat status;
+    const Descriptor input = open_regular(source, any_size, &status);
+    auto temporary = std::make_unique<Detail::Temporary_file>(file, status.st_mode & 0777);
+    char buffer[65536];
+    while (const std::size_t count = read_some(input, buffer, sizeof buffer, source))
+        temporary->write(buffer, count);
+    return temporary;
 }
 
 } // namespace
@@ -88,7 +116,7 @@ void save_file(const fs::path& path, const std::string& bytes)
     struct stat status;
     const bool replacing = ::stat(path.c_str(), &status) == 0;
     const mode_t mode = replacing ? status.st_mode & 07777 : 0666;
-    Detail::Temporary_file temporary(path, mode);
+    Detail::Temporary_file temporary(written_file(path), mode);
     if (replacing)
         temporary.set_mode(mode); // the umask may have taken some of them away
     temporary.write(bytes.data(), bytes.size());
@@ -97,13 +125,17 @@ void save_file(const fs::path& path, const std::string& bytes)
 
 void copy_file(const fs::path& source, const fs::path& target)
 {
+    copied_beside(source, written_file(target))->commit();
+}
+
+bool copy_file_when_missing(const fs::path& source, const fs::path& target)
+{
     struct stat status;
-    const Descriptor input = open_regular(source, any_size, &status);
-    Detail::Temporary_file temporary(target, status.st_mode & 0777);
-    char buffer[65536];
-    while (const std::size_t count = read_some(input, buffer, sizeof buffer, source))
-        temporary.write(buffer, count);
-    temporary.commit();
+    if (::lstat(target.c_str(), &status) == 0)
+        return false;
+    if (errno != ENOENT)
+        throw_error("Cannot create file", target, errno);
+    return copied_beside(source, target)->commit_new();
 }
 
 void remove_leftover_temporaries(const fs::path& target)

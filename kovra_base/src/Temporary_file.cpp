@@ -1,12 +1,11 @@
 #include "Temporary_file.h"
 
+#include "Flock.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <random>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace Kovra::Filesystem::Detail
@@ -28,36 +27,43 @@ std::string random_suffix()
     return suffix;
 }
 
-// The file that writing to target replaces: target itself, or the end of the links it starts.
-boost::filesystem::path written_file(const boost::filesystem::path& target)
-{
-    struct stat status;
-    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return target;
-    const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(target.c_str(), nullptr), &std::free);
-    if (!resolved)
-        throw_error("Cannot write through the link", target, errno);
-    return boost::filesystem::path(resolved.get());
-}
-
-void sync_folder(const boost::filesystem::path& folder, const boost::filesystem::path& target)
+void sync_folder(const boost::filesystem::path& folder, const boost::filesystem::path& file)
 {
     const Descriptor descriptor(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // EINVAL: the file system cannot flush a folder.
     if (descriptor.get() < 0 || (::fsync(descriptor.get()) != 0 && errno != EINVAL))
-        throw_error("Cannot flush the folder of file", target, errno);
+        throw_error("Cannot flush the folder of file", file, errno);
+}
+
+// Gives the file at from the name to unless something has that name: false then.
+bool rename_without_replacing(const std::string& from, const boost::filesystem::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        throw_error("Cannot create file", to, errno);
+    // The file system (or the system) cannot rename so: a second name, then the first goes.
+    if (::link(from.c_str(), to.c_str()) != 0)
+    {
+        if (errno == EEXIST)
+            return false;
+        throw_error("Cannot create file", to, errno);
+    }
+    ::unlink(from.c_str()); // when it stays, the next clean-up of leftovers removes it
+    return true;
 }
 
 } // namespace
 
-Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mode)
-    : target_(written_file(target))
+Temporary_file::Temporary_file(const boost::filesystem::path& file, mode_t mode) : file_(file)
 {
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt)
     {
-        name_ = target_.string() + random_suffix();
+        name_ = file_.string() + random_suffix();
         const int created = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (created < 0)
         {
@@ -69,7 +75,7 @@ Temporary_file::Temporary_file(const boost::filesystem::path& target, mode_t mod
             return;
         error = EEXIST; // taken for a leftover by a remover, which removes it: another name
     }
-    throw_error("Cannot create file", target_, error);
+    throw_error("Cannot create file", file_, error);
 }
 
 Temporary_file::~Temporary_file()
@@ -82,24 +88,26 @@ Temporary_file::~Temporary_file()
 
 bool Temporary_file::claim()
 {
-    // EWOULDBLOCK: a remover holds it; another error: the file system has no such locks.
-    if (::flock(descriptor_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return false;
+    // Without such locks, or when it cannot be taken, the file is written unlocked: a remover keeps
+    // a file it cannot lock.
+    int error = 0;
+    if (try_exclusive_flock(descriptor_, &error) == Flock_attempt::held_by_another)
+        return false; // a remover holds it
     struct stat status;
     if (::fstat(descriptor_.get(), &status) != 0)
-        throw_error("Cannot create file", target_, errno);
+        throw_error("Cannot create file", file_, errno);
     if (status.st_nlink == 0)
         return false; // a remover took it before the lock
     lock_.reset(::dup(descriptor_.get()));
     if (lock_.get() < 0)
-        throw_error("Cannot create file", target_, errno);
+        throw_error("Cannot create file", file_, errno);
     return true;
 }
 
 void Temporary_file::set_mode(mode_t mode)
 {
     if (::fchmod(descriptor_.get(), mode) != 0)
-        throw_error("Cannot set the permissions of file", target_, errno);
+        throw_error("Cannot set the permissions of file", file_, errno);
 }
 
 void Temporary_file::write(const char* data, std::size_t size)
@@ -110,7 +118,7 @@ void Temporary_file::write(const char* data, std::size_t size)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            throw_error("Cannot write file", target_, written < 0 ? errno : EIO);
+            throw_error("Cannot write file", file_, written < 0 ? errno : EIO);
         data += written;
         size -= static_cast<std::size_t>(written);
     }
@@ -118,15 +126,31 @@ void Temporary_file::write(const char* data, std::size_t size)
 
 void Temporary_file::commit()
 {
+    name(true);
+}
+
+bool Temporary_file::commit_new()
+{
+    return name(false);
+}
+
+bool Temporary_file::name(bool replacing)
+{
     if (::fsync(descriptor_.get()) != 0)
-        throw_error("Cannot write file", target_, errno);
+        throw_error("Cannot write file", file_, errno);
     if (descriptor_.close() != 0)
-        throw_error("Cannot write file", target_, errno);
-    if (std::rename(name_.c_str(), target_.c_str()) != 0)
-        throw_error("Cannot replace file", target_, errno);
+        throw_error("Cannot write file", file_, errno);
+    if (replacing)
+    {
+        if (std::rename(name_.c_str(), file_.c_str()) != 0)
+            throw_error("Cannot replace file", file_, errno);
+    }
+    else if (!rename_without_replacing(name_, file_))
+        return false;
     renamed_ = true;
     lock_.reset(-1);
-    sync_folder(target_.parent_path(), target_);
+    sync_folder(file_.parent_path(), file_);
+    return true;
 }
 
 bool Temporary_file::is_temporary_of(const std::string& name, const std::string& target_name)
@@ -148,11 +172,12 @@ bool Temporary_file::remove_unused_temporary(const boost::filesystem::path& path
             return false;
         throw_error("Cannot open file", path, errno);
     }
-    if (::flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return false; // its writer lives
-    struct stat opened, named;
+    int error = 0;
+    if (try_exclusive_flock(descriptor, &error) != Flock_attempt::taken)
+        return false; // its writer lives, or may
+    struct stat opened;
     if (::fstat(descriptor.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        ::lstat(path.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        !names_the_file(path, descriptor))
         return false; // renamed over its target or replaced meanwhile
     if (::unlink(path.c_str()) == 0)
         return true;

@@ -26,8 +26,7 @@ void copy_when_missing(const fs::path& source, const fs::path& target)
     if (!fs::is_regular_file(source))
         return;
     Kovra::Filesystem::remove_leftover_temporaries(target);
-    if (fs::symlink_status(target).type() == fs::file_not_found)
-        Kovra::Filesystem::copy_file(source, target);
+    Kovra::Filesystem::copy_file_when_missing(source, target);
 }
 
 std::string quoted(const fs::path& path)
@@ -42,6 +41,14 @@ std::string describe_non_regular_file(const fs::path& path)
     return (kind.empty() ? std::string("something") : kind) + ", not a regular file";
 }
 
+// The user folder is prepared without its lock, for the reason given.
+void warn_unlocked(const fs::path& user_dir, const char* reason)
+{
+    qWarning("The user folder \"%s\" is prepared without its lock: %s, so starts at once may copy the "
+             "same files.",
+             qUtf8Printable(QFile::decodeName(QByteArray::fromStdString(user_dir.string()))), reason);
+}
+
 } // namespace
 
 Seeding_lock::Seeding_lock(const fs::path& user_dir, std::chrono::milliseconds wait_limit)
@@ -50,23 +57,24 @@ Seeding_lock::Seeding_lock(const fs::path& user_dir, std::chrono::milliseconds w
     const auto deadline = std::chrono::steady_clock::now() + wait_limit;
     for (;;)
     {
+        using Attempt = Kovra::Filesystem::File_lock::Attempt;
         switch (lock_.try_lock(path))
         {
-        case Platform::File_lock::Attempt::taken:
-        case Platform::File_lock::Attempt::not_permitted:
+        case Attempt::taken:
             return;
-        case Platform::File_lock::Attempt::not_supported:
-            qWarning("The user folder \"%s\" is prepared without its lock: its file system has no file "
-                     "locks, so starts at once may copy the same files.",
-                     qUtf8Printable(QFile::decodeName(QByteArray::fromStdString(user_dir.string()))));
+        case Attempt::not_permitted:
+            warn_unlocked(user_dir, "its lock file cannot be opened");
             return;
-        case Platform::File_lock::Attempt::not_a_regular_file:
+        case Attempt::not_supported:
+            warn_unlocked(user_dir, "its file system has no file locks");
+            return;
+        case Attempt::not_a_regular_file:
             throw std::runtime_error("The lock file " + quoted(path) + " is " +
                                      describe_non_regular_file(path) + ", so the user folder " +
                                      quoted(user_dir) +
                                      " cannot be prepared. It may be removed when no other start of "
                                      "Brenvik runs; then start Brenvik again.");
-        case Platform::File_lock::Attempt::held_by_another:
+        case Attempt::held_by_another:
             break;
         }
         const auto now = std::chrono::steady_clock::now();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Application/Folder_layout.h"
-#include "Platform/File_lock.h"
+
+#include <Kovra/File_lock.h>
 
 #include <boost/filesystem/path.hpp>
 
@@ -10,13 +11,14 @@
 // How long a start waits for another start's seeding of the user folder before it gives up.
 inline constexpr std::chrono::seconds seeding_wait_limit{60};
 
-// The lock of the user folder under which a start seeds it: a kernel lock (Platform::File_lock)
-// of the file "Seeding.lock" in the folder, held while the object lives, so that starts at once
-// seed one after another. The system lets it go when its start ends or dies, so a lock file that
-// no running start holds is taken at once, whatever it holds; the file goes with the lock. A live
-// holder is waited for, asking again every poll_interval. A folder in which the lock file cannot
-// be made for lack of permission is not locked: no start of the same user can write there
-// either; nor is one whose file system has no such locks (with a warning).
+// The lock of the user folder under which a start seeds it: a kernel lock (Kovra::Filesystem::
+// File_lock) of the file "Seeding.lock" in the folder, held while the object lives, so that starts
+// at once seed one after another. The system lets it go when its start ends or dies, so a lock
+// file that no running start holds is taken at once, whatever it holds; the file goes with the
+// lock. A live holder is waited for, asking again every poll_interval, also when the lock file may
+// only be read. A folder in which the lock file can be neither made nor opened, or whose file
+// system has no such locks, is prepared without the lock, with a warning: the seeding never
+// replaces a file, so starts at once then copy in vain at worst.
 class Seeding_lock
 {
 public:
@@ -33,7 +35,7 @@ public:
     static boost::filesystem::path lock_path(const boost::filesystem::path& user_dir);
 
 private:
-    Platform::File_lock lock_;
+    Kovra::Filesystem::File_lock lock_;
 };
 
 // On Linux nothing installs the user folder. In the installed layout this creates the user
@@ -41,9 +43,11 @@ private:
 // beside the program what the user folder lacks: the nation-code file, the database and the
 // translation files. Existing files are never overwritten, nor is a link put in place of one
 // replaced, even when it leads nowhere (a disk not mounted); a source that is missing is skipped.
-// Each file is copied to a temporary name beside its target and renamed when whole, so an
-// interrupted copy never leaves a part of a file under the final name; the temporaries that a
-// copy killed on the way left beside the targets are removed (none that a live process writes).
+// Each file is copied to a temporary name beside its target and given the target's name when
+// whole, never in place of what has taken that name meanwhile (Kovra::Filesystem::
+// copy_file_when_missing), so an interrupted copy never leaves a part of a file under the final
+// name and a file that is there is never replaced, whatever the lock does; the temporaries that a
+// copy killed on the way left beside the targets are removed (none that a live process may write).
 // All of this runs under the Seeding_lock of the user folder, waiting up to wait_limit for another
 // start's seeding, which a start at the same time then finds in place.
 // The developer layout is left as it is. Throws boost::filesystem::filesystem_error when a

@@ -1,5 +1,7 @@
 #include "Application/User_folder.h"
 
+#include "Start_up_runs.h"
+
 #include <Brenvik/Testing/Named_pipe.h>
 #include <Brenvik/Testing/Temporary_folder.h>
 
@@ -14,7 +16,6 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,118 +32,12 @@ namespace
 
 namespace fs = boost::filesystem;
 using Brenvik::Testing::Temporary_folder;
-
-// Long enough for any start; a start still running then has hung.
-const int start_deadline_ms = 120000;
-
-// The program's folder, with the data that seeds a user folder beside it.
-fs::path program_dir()
-{
-    return fs::path(BRENVIK_PROGRAM).parent_path();
-}
-
-struct Finished_start
-{
-    QProcess::ExitStatus status;
-    int code;
-    std::string errors;
-    std::string database_inode; // of the database file it opened
-};
-
-// Runs count starts of the start-up program at once on the user data folder data_home, each with
-// the options given (such as --kill-at-bytes=N, --seeding-wait-ms=N), and waits for all of them.
-std::vector<Finished_start> start_at_once(int count, const fs::path& data_home,
-                                          const QStringList& options = {})
-{
-    QStringList arguments{QString::fromStdString(program_dir().string()),
-                          QString::fromStdString(data_home.string())};
-    arguments << options;
-    std::vector<std::unique_ptr<QProcess>> starts;
-    for (int index = 0; index < count; ++index)
-    {
-        starts.push_back(std::make_unique<QProcess>());
-        starts.back()->start(BRENVIK_START_UP, arguments);
-    }
-    std::vector<Finished_start> finished;
-    for (const std::unique_ptr<QProcess>& start : starts)
-    {
-        if (!start->waitForFinished(start_deadline_ms))
-        {
-            ADD_FAILURE() << "a start did not end: " << start->errorString().toStdString();
-            start->kill();
-            start->waitForFinished();
-        }
-        finished.push_back({start->exitStatus(), start->exitCode(),
-                            start->readAllStandardError().toStdString(),
-                            start->readAllStandardOutput().trimmed().toStdString()});
-    }
-    return finished;
-}
-
-// The files that seeding copies into the user folder, relative to it and to the data folder.
-std::vector<fs::path> seeded_files()
-{
-    std::vector<fs::path> files{"Nations.xml", "Brenvik.db"};
-    for (const fs::directory_entry& entry : fs::directory_iterator(program_dir() / "Data" / "Localization"))
-        files.push_back(fs::path("Localization") / entry.path().filename());
-    return files;
-}
-
-// Every name below folder, with its path relative to it.
-std::vector<std::string> names_below(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry)
-        names.push_back(entry->path().string().substr(folder.string().size() + 1));
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Whether the two files hold the same bytes.
-bool same_content(const fs::path& left, const fs::path& right)
-{
-    std::ifstream left_stream(left.string(), std::ios::binary);
-    std::ifstream right_stream(right.string(), std::ios::binary);
-    std::vector<char> left_block(1 << 16), right_block(1 << 16);
-    while (left_stream && right_stream)
-    {
-        left_stream.read(left_block.data(), static_cast<std::streamsize>(left_block.size()));
-        right_stream.read(right_block.data(), static_cast<std::streamsize>(right_block.size()));
-        if (left_stream.gcount() != right_stream.gcount() ||
-            !std::equal(left_block.begin(), left_block.begin() + left_stream.gcount(), right_block.begin()))
-            return false;
-    }
-    return left_stream.eof() && right_stream.eof();
-}
-
-void expect_seeded_whole_without_leftovers(const fs::path& user_dir)
-{
-    for (const fs::path& file : seeded_files())
-    {
-        ASSERT_TRUE(fs::is_regular_file(user_dir / file)) << file;
-        EXPECT_TRUE(same_content(user_dir / file, program_dir() / "Data" / file))
-            << file << " differs from the file shipped";
-    }
-    for (const std::string& name : names_below(user_dir))
-    {
-        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
-        EXPECT_EQ(name.find(".lock"), std::string::npos) << name;
-    }
-}
-
-// Each start came up on the database file that is in place now: none replaced another's.
-void expect_every_start_came_up(const std::vector<Finished_start>& starts, const fs::path& user_dir)
-{
-    struct stat database;
-    ASSERT_EQ(::stat((user_dir / "Brenvik.db").c_str(), &database), 0);
-    for (const Finished_start& start : starts)
-    {
-        EXPECT_EQ(start.status, QProcess::NormalExit);
-        EXPECT_EQ(start.code, 0) << start.errors;
-        EXPECT_EQ(start.database_inode, std::to_string(database.st_ino))
-            << "a later start replaced its database";
-    }
-}
+using start_up_runs::expect_every_start_came_up;
+using start_up_runs::expect_seeded_whole_without_leftovers;
+using start_up_runs::Finished_start;
+using start_up_runs::names_below;
+using start_up_runs::program_dir;
+using start_up_runs::start_at_once;
 
 TEST(Starts_at_once, each_start_comes_up_and_the_seeded_files_are_whole_without_leftovers)
 {

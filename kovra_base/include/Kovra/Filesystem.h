@@ -44,11 +44,18 @@ void save_file(const boost::filesystem::path& path, const std::string& bytes);
 // Throws boost::filesystem::filesystem_error with the path concerned and the system error.
 void copy_file(const boost::filesystem::path& source, const boost::filesystem::path& target);
 
-// Removes what a save_file or copy_file to target left when its process was killed while writing:
-// the regular files beside target named as those functions name their temporaries, but none that
-// a save_file or copy_file still writes (each holds a lock on its temporary, which goes with its
-// process; a file system without such locks cannot tell them apart). Nothing else is touched; a
-// missing folder has nothing to remove.
+// Copies the regular file source to target as copy_file does, unless something has the name
+// target (a file, a folder, a link even to nowhere), then or when something takes that name while
+// it copies: what has it is never replaced, and the copy's temporary goes. Returns whether it
+// copied. A link is not followed.
+// Throws boost::filesystem::filesystem_error with the path concerned and the system error.
+bool copy_file_when_missing(const boost::filesystem::path& source, const boost::filesystem::path& target);
+
+// Removes what a save_file, copy_file or copy_file_when_missing to target left when its process
+// was killed while writing: the regular files beside target named as those functions name their
+// temporaries, but none that one of them may still write (each holds a lock on its temporary,
+// which goes with its process: a file that cannot be locked, on a file system without such locks
+// too, is kept). Nothing else is touched; a missing folder has nothing to remove.
 // Throws boost::filesystem::filesystem_error when the folder cannot be listed or such a file
 // cannot be opened or removed.
 void remove_leftover_temporaries(const boost::filesystem::path& target);

@@ -1,10 +1,14 @@
 // Starts as the program does, up to its main window, and ends, for the tests of starts at once:
 //     brenvik_start_up PROGRAM_DIR DATA_HOME [--kill-at-bytes=N] [--seeding-wait-ms=N]
+//                      [--no-file-locks] [--no-rename-without-replacing] [--stop-before-naming=FILE]
 // It seeds the user folder (DATA_HOME/Brenvik) from PROGRAM_DIR/Data, reads the options, opens the
 // results database, reads the nation codes and loads every translation file. With --kill-at-bytes
 // the process kills itself (SIGKILL) when a file it writes would grow past that many bytes, as a
 // start killed while it seeds the folder; --seeding-wait-ms sets how long it waits for another
-// start's seeding (the program's limit unless given). Once the database is open it writes its
+// start's seeding (the program's limit unless given). --no-file-locks and
+// --no-rename-without-replacing make its file system lack them (File_system_faults.h), and with
+// --stop-before-naming it stops itself (SIGSTOP) once, just before a copy would be given the
+// name FILE, until a test lets it go on (SIGCONT). Once the database is open it writes its
 // file's serial number (inode) to standard output, so that a test can tell whether another start
 // replaced it.
 // Exit status: 0 started, 1 the start failed (its message on standard error), 2 usage.
@@ -21,6 +25,7 @@
 #include "Platform/Memory_credential_store.h"
 
 #include <Brenvik/Testing/File_size_limit.h>
+#include <Brenvik/Testing/File_system_faults.h>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -36,6 +41,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -84,6 +90,7 @@ struct Options
 {
     std::optional<unsigned long long> kill_at_bytes;
     std::chrono::milliseconds seeding_wait = seeding_wait_limit;
+    Brenvik::Testing::Faults faults;
 };
 
 // Reads the options after the two folders; false when one is not known or has no number.
@@ -98,6 +105,15 @@ try
             options->kill_at_bytes = value("--kill-at-bytes=");
         else if (option.rfind("--seeding-wait-ms=", 0) == 0)
             options->seeding_wait = std::chrono::milliseconds(value("--seeding-wait-ms="));
+        else if (option == "--no-file-locks")
+            options->faults.no_file_locks = true;
+        else if (option == "--no-rename-without-replacing")
+            options->faults.no_rename_without_replacing = true;
+        else if (option.rfind("--stop-before-naming=", 0) == 0)
+        {
+            options->faults.naming_file = option.substr(std::string("--stop-before-naming=").size());
+            options->faults.before_naming = [] { std::raise(SIGSTOP); };
+        }
         else
             return false;
     }
@@ -116,9 +132,11 @@ int main(int argc, char** argv)
     if (argc < 3 || !read_options(argc, argv, &options))
     {
         std::cerr
-            << "usage: brenvik_start_up PROGRAM_DIR DATA_HOME [--kill-at-bytes=N] [--seeding-wait-ms=N]\n";
+            << "usage: brenvik_start_up PROGRAM_DIR DATA_HOME [--kill-at-bytes=N] [--seeding-wait-ms=N]\n"
+               "       [--no-file-locks] [--no-rename-without-replacing] [--stop-before-naming=FILE]\n";
         return 2;
     }
+    const Brenvik::Testing::File_system_faults faults(std::move(options.faults));
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
     std::optional<Brenvik::Testing::File_size_limit> limit;

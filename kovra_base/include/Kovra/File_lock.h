@@ -2,7 +2,7 @@
 
 #include <boost/filesystem/path.hpp>
 
-namespace Platform
+namespace Kovra::Filesystem
 {
 
 // An exclusive lock of a regular file that the system holds for the open file and lets go when
@@ -10,8 +10,9 @@ namespace Platform
 // holder locks is taken whatever it holds (empty, garbled, written on another computer). On POSIX
 // it is an flock of the file opened without following a link and without blocking; such locks
 // belong to the open file, so two locks of one file in the same process exclude each other too.
-// The file is removed when the lock goes (unless its process dies), while it is still locked;
-// a lock taken on a file that was removed or replaced meanwhile is let go and taken again.
+// A lock needs no right to write the file: one that cannot be opened for writing is opened for
+// reading. The file is removed when the lock goes (unless its process dies), while it is still
+// locked; a lock taken on a file that was removed or replaced meanwhile is let go and taken again.
 class File_lock
 {
 public:
@@ -21,7 +22,7 @@ public:
         taken,
         held_by_another,    // a live holder has it locked
         not_a_regular_file, // the name is a folder, a link (even to a regular file), a pipe, a socket...
-        not_permitted,      // the file cannot be made or opened for lack of permission
+        not_permitted,      // the file can be neither made nor opened for lack of permission
         not_supported,      // the file system has no such locks
     };
 
@@ -46,4 +47,4 @@ private:
     int descriptor_ = -1; // the native handle of the open file: a file descriptor on POSIX
 };
 
-} // namespace Platform
+} // namespace Kovra::Filesystem
