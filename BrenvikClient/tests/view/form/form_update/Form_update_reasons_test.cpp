@@ -71,6 +71,26 @@ const Failing_package failing_packages[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Update_dialog_failing_package, ::testing::ValuesIn(failing_packages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Update_dialog, a_package_is_refused_naming_what_the_database_holds_in_place_of_a_virtual_table)
+{
+    Kovra::SQLite::step(update.context()->data_source->database,
+                        "CREATE VIEW pragma_table_list AS SELECT 'Level' AS name");
+    const std::string package = nation_package("data", "SWE");
+    serve("/data.zip", package);
+    serve_list(update_element("/data.zip", 1, package));
+    const std::string database = update.database_bytes();
+
+    auto dialog = open_dialog();
+    wait_for_end(*dialog);
+
+    EXPECT_EQ(stage_text(*dialog, 2),
+              "Fail \u2014 The results database holds a view named pragma_table_list, "
+              "which an update may not leave: only a package that drops it can be "
+              "installed.");
+    EXPECT_EQ(update.database_bytes(), database);
+    expect_logged_failure();
+}
+
 struct Version_case
 {
     const char* name;
