@@ -46,7 +46,7 @@ Descriptor open_lock_file(const fs::path& path, int* error)
     if (file.get() >= 0 || !is_lack_of_permission(*error))
         return file;
     file.reset(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0 && errno != ENOENT) // ENOENT: the file could not be made
+    if (file.get() < 0 && errno != ENOENT) // ENOENT: there is none, and the first error says why
         *error = errno;
     return file;
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -90,12 +91,19 @@ struct Other_user
     uid_t uid = 0;
     gid_t gid = 0;
 
-    // Whether a process of this one can become the user.
-    bool can_change() const
+    // Makes this process the user's, without root's groups; false when it cannot.
+    bool become() const { return ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0; }
+
+    // Whether a process of this one can become the user and then run the start-up program on its
+    // data.
+    bool can_run_starts() const
     {
+        const std::string database = (start_up_runs::program_dir() / "Data" / "Brenvik.db").string();
         const pid_t child = ::fork();
         if (child == 0)
-            ::_exit(::setgid(gid) == 0 && ::setuid(uid) == 0 ? 0 : 1);
+            ::_exit(become() && ::access(BRENVIK_START_UP, X_OK) == 0 && ::access(database.c_str(), R_OK) == 0
+                        ? 0
+                        : 1);
         int status = 0;
         return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
                WEXITSTATUS(status) == 0;
@@ -114,7 +122,7 @@ struct Other_user
 TEST(Seeding, a_lock_file_that_may_only_be_read_is_waited_for_while_held_and_then_taken)
 {
     const Other_user user;
-    if (user.needed && (user.uid == 0 || !user.can_change()))
+    if (user.needed && (user.uid == 0 || !user.can_run_starts()))
         GTEST_SKIP() << "runs as root and cannot run the start as another user";
     const Temporary_folder data_home;
     const fs::path user_dir = data_home.path() / "Brenvik";
@@ -128,7 +136,7 @@ TEST(Seeding, a_lock_file_that_may_only_be_read_is_waited_for_while_held_and_the
             FAIL() << "cannot give " << folder << " to the user";
     const auto as_user = [&]
     {
-        if (user.needed && (::setgid(user.gid) != 0 || ::setuid(user.uid) != 0))
+        if (user.needed && !user.become())
             ::_exit(127);
     };
 
