@@ -2,8 +2,6 @@
 
 #include <boost/filesystem/operations.hpp>
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
