@@ -1,10 +1,10 @@
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/Xml.h>
 
 #include <Kovra/Filesystem.h>
 
 #include <QDomNamedNodeMap>
 #include <QDomProcessingInstruction>
-#include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -24,8 +24,7 @@ namespace
                          const boost::filesystem::path& path)
 {
     throw QXmlParseException(message, static_cast<int>(std::max<qint64>(column, 1)),
-                             static_cast<int>(std::max<qint64>(line, 1)), QString(),
-                             QFile::decodeName(QByteArray::fromStdString(path.string())));
+                             static_cast<int>(std::max<qint64>(line, 1)), QString(), path_text(path));
 }
 
 // The DOM parser recurses once per level and expands entities without bound, so the text is

@@ -1,3 +1,4 @@
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/String.h>
 
 #include <gtest/gtest.h>
@@ -41,12 +42,16 @@ class Qt_string_round_trip : public ::testing::TestWithParam<const char*>
 {
 };
 
-TEST_P(Qt_string_round_trip, utf8_and_wide_forms_return_the_text_unchanged)
+TEST_P(Qt_string_round_trip, utf8_wide_and_path_forms_return_the_text_unchanged)
 {
     const QString text = QString::fromUtf8(GetParam());
     EXPECT_EQ(from_utf8(to_utf8(text)), text);
     EXPECT_EQ(qstr(wstr(text)), text);
     EXPECT_EQ(to_utf8(text), std::string(GetParam()));
+    // A path's bytes are the UTF-8 text, whatever the locale the program runs in.
+    EXPECT_EQ(to_path(text).string(), std::string(GetParam()));
+    EXPECT_EQ(path_text(to_path(text)), text);
+    EXPECT_EQ(path_text(to_path(text) / to_path(text)), text.isEmpty() ? text : text + '/' + text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,13 +3,13 @@
 #include "Application/Links.h"
 #include "Application/Xml_file_batch.h"
 
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/Xml.h>
 
 #include <boost/filesystem/operations.hpp>
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -22,11 +22,6 @@ namespace
 {
 
 const char nations_file[] = "Nations.xml";
-
-QString native_name(const fs::path& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
 
 // Reads the nation-code file at path into document; a link there that leads to no file is
 // reported as such, naming where it leads.
@@ -121,7 +116,7 @@ QIcon Resources::read_flag_icon(const QString& folder) const
 {
     QIcon icon;
     boost::system::error_code error;
-    const fs::path directory = flags_dir(data_dir_) / QFile::encodeName(folder).toStdString();
+    const fs::path directory = flags_dir(data_dir_) / Kovra::Qt::to_path(folder);
     try
     {
         for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
@@ -129,7 +124,7 @@ QIcon Resources::read_flag_icon(const QString& folder) const
         {
             if (!fs::is_regular_file(entry->status()))
                 continue;
-            const QPixmap pixmap(native_name(entry->path()));
+            const QPixmap pixmap(Kovra::Qt::path_text(entry->path()));
             if (!pixmap.isNull())
                 icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
         }
@@ -150,7 +145,7 @@ QPixmap Resources::athlete_photo(const std::string& ibu_id) const
     boost::system::error_code error;
     if (!fs::is_regular_file(path, error))
         return no_photo;
-    QImageReader reader(native_name(path));
+    QImageReader reader(Kovra::Qt::path_text(path));
     const QSize size = reader.size(); // from the header, before anything is decoded
     if (!size.isValid() || size.width() > max_photo_size.width() || size.height() > max_photo_size.height())
         return no_photo;

@@ -5,6 +5,7 @@
 #include "Application/Options_document.h"
 #include "Platform/Secret_service_store.h"
 
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/Xml.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -37,11 +38,6 @@ int read_number(const QDomDocument& document, Option option, int minimum, int ma
 template <typename... Values> std::tuple<Values...> copy_of(const std::tuple<Values&...>& members)
 {
     return members;
-}
-
-QString native(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
 }
 
 boost::optional<QBrush> find_brush(const std::map<int, QBrush>& brushes, int id)
@@ -305,8 +301,8 @@ void Settings::use_defaults_beside_the_link()
     boost::system::error_code error;
     qWarning("The options file %s is a link to %s, which leads to no file; the default options are used for "
              "this run and the link is left as it is.",
-             qPrintable(native(layout_.options_path)),
-             qPrintable(native(fs::read_symlink(layout_.options_path, error))));
+             qUtf8Printable(Kovra::Qt::path_text(layout_.options_path)),
+             qUtf8Printable(Kovra::Qt::path_text(fs::read_symlink(layout_.options_path, error))));
 }
 
 void Settings::replace_unreadable_file(const QString& reason)
@@ -322,12 +318,14 @@ void Settings::replace_unreadable_file(const QString& reason)
     {
         qWarning("The options file %s cannot be read (%s) nor set aside (%s); the default options are used "
                  "for this run and the file is left unchanged.",
-                 qPrintable(native(layout_.options_path)), qPrintable(reason), error.what());
+                 qUtf8Printable(Kovra::Qt::path_text(layout_.options_path)), qPrintable(reason),
+                 error.what());
         return;
     }
     qWarning(
         "The options file %s cannot be read (%s); it was kept as %s and replaced by the default options.",
-        qPrintable(native(layout_.options_path)), qPrintable(reason), qPrintable(native(kept_as)));
+        qUtf8Printable(Kovra::Qt::path_text(layout_.options_path)), qPrintable(reason),
+        qUtf8Printable(Kovra::Qt::path_text(kept_as)));
     save();
 }
 

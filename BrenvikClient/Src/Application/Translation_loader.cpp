@@ -2,10 +2,11 @@
 
 #include "Application/Translations.h"
 
+#include <Kovra/Qt/Path.h>
+
 #include <boost/filesystem/operations.hpp>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -20,15 +21,10 @@ namespace fs = boost::filesystem;
 namespace
 {
 
-QString native_name(const fs::path& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
-
 bool name_order(const fs::path& left, const fs::path& right)
 {
-    const QString left_name = native_name(left.filename());
-    const QString right_name = native_name(right.filename());
+    const QString left_name = Kovra::Qt::path_text(left.filename());
+    const QString right_name = Kovra::Qt::path_text(right.filename());
     const int ignoring_case = left_name.compare(right_name, Qt::CaseInsensitive);
     return ignoring_case != 0 ? ignoring_case < 0 : left_name < right_name;
 }
@@ -46,7 +42,7 @@ std::vector<fs::path> list_translation_files(const fs::path& folder)
     if (error)
     {
         qWarning("The translations folder \"%s\" cannot be read (%s); no translations are loaded from it.",
-                 qUtf8Printable(native_name(folder)), error.message().c_str());
+                 qUtf8Printable(Kovra::Qt::path_text(folder)), error.message().c_str());
         return {};
     }
     std::sort(files.begin(), files.end(), name_order);
@@ -55,7 +51,7 @@ std::vector<fs::path> list_translation_files(const fs::path& folder)
 
 fs::path qt_translations_folder()
 {
-    return QFile::encodeName(QLibraryInfo::location(QLibraryInfo::TranslationsPath)).toStdString();
+    return Kovra::Qt::to_path(QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 }
 
 Translation_loader::Translation_loader(fs::path folder, Translations* translations, fs::path qt_folder)
@@ -72,13 +68,13 @@ std::vector<std::unique_ptr<QTranslator>> Translation_loader::load(const QString
         translators.push_back(std::move(qt));
     for (const fs::path& file : list_translation_files(folder_))
     {
-        if (!native_name(file.stem()).endsWith(suffix, Qt::CaseInsensitive))
+        if (!Kovra::Qt::path_text(file.stem()).endsWith(suffix, Qt::CaseInsensitive))
             continue;
-        const QString extension = native_name(file.extension());
+        const QString extension = Kovra::Qt::path_text(file.extension());
         if (extension.compare(QLatin1String(".qm"), Qt::CaseInsensitive) == 0)
         {
             auto translator = std::make_unique<QTranslator>();
-            translator->load(native_name(file));
+            translator->load(Kovra::Qt::path_text(file));
             QCoreApplication::installTranslator(translator.get());
             translators.push_back(std::move(translator));
         }
@@ -93,10 +89,10 @@ std::unique_ptr<QTranslator> Translation_loader::load_qt_translator(const QStrin
     if (locale.isEmpty())
         return nullptr;
     const QString name = QLatin1String("qtbase_") + locale.toLower() + QLatin1String(".qm");
-    const fs::path file = qt_folder_ / QFile::encodeName(name).toStdString();
+    const fs::path file = qt_folder_ / Kovra::Qt::to_path(name);
     auto translator = std::make_unique<QTranslator>();
     boost::system::error_code error;
-    if (!fs::is_regular_file(file, error) || !translator->load(native_name(file)))
+    if (!fs::is_regular_file(file, error) || !translator->load(Kovra::Qt::path_text(file)))
         return nullptr;
     QCoreApplication::installTranslator(translator.get());
     return translator;
@@ -106,20 +102,21 @@ void Translation_loader::load_table(const fs::path& file)
 {
     try
     {
-        if (native_name(file.filename()).startsWith(QLatin1String("Athlete_name"), Qt::CaseInsensitive))
+        if (Kovra::Qt::path_text(file.filename())
+                .startsWith(QLatin1String("Athlete_name"), Qt::CaseInsensitive))
             translations_->load_athlete_name_translation(file);
         else
             translations_->load_translation(file);
     }
     catch (const fs::filesystem_error& error)
     {
-        qWarning("The translation table \"%s\" is skipped: %s", qUtf8Printable(native_name(file)),
+        qWarning("The translation table \"%s\" is skipped: %s", qUtf8Printable(Kovra::Qt::path_text(file)),
                  error.what());
     }
     catch (const QXmlParseException& error)
     {
         qWarning("The translation table \"%s\" is skipped: it is not well-formed (line %d, column %d: %s).",
-                 qUtf8Printable(native_name(file)), error.lineNumber(), error.columnNumber(),
+                 qUtf8Printable(Kovra::Qt::path_text(file)), error.lineNumber(), error.columnNumber(),
                  qUtf8Printable(error.message()));
     }
 }

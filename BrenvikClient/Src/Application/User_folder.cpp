@@ -3,10 +3,10 @@
 #include "Application/Links.h"
 
 #include <Kovra/Filesystem.h>
+#include <Kovra/Qt/Path.h>
 
 #include <boost/filesystem/operations.hpp>
 
-#include <QFile>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -46,7 +46,7 @@ void warn_unlocked(const fs::path& user_dir, const char* reason)
 {
     qWarning("The user folder \"%s\" is prepared without its lock: %s, so starts at once may copy the "
              "same files.",
-             qUtf8Printable(QFile::decodeName(QByteArray::fromStdString(user_dir.string()))), reason);
+             qUtf8Printable(Kovra::Qt::path_text(user_dir)), reason);
 }
 
 } // namespace

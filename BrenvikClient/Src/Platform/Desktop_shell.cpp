@@ -1,5 +1,6 @@
 #include "Platform/Desktop_shell.h"
 
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/String.h>
 
 #include <QDBusConnection>
@@ -20,7 +21,7 @@ Desktop_shell* current_shell = nullptr;
 
 QString native(const boost::filesystem::path& path)
 {
-    return QDir::toNativeSeparators(Kovra::Qt::qstr(path.wstring()));
+    return QDir::toNativeSeparators(Kovra::Qt::path_text(path));
 }
 
 // True when a file manager took the request.

@@ -1,10 +1,12 @@
 #include "Platform/Screenshot.h"
 
+#include <Kovra/Qt/Path.h>
+#include <Kovra/String.h>
+
 #include <boost/filesystem/operations.hpp>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -20,7 +22,7 @@ namespace
 
 void save_png(const QImage& image, const fs::path& path)
 {
-    if (!image.save(QFile::decodeName(QByteArray::fromStdString(path.string())), "PNG"))
+    if (!image.save(Kovra::Qt::path_text(path), "PNG"))
         throw fs::filesystem_error("cannot write the screenshot", path,
                                    boost::system::error_code(EIO, boost::system::generic_category()));
 }
@@ -39,7 +41,7 @@ fs::path next_screenshot_path(const fs::path& folder, const Screenshot_stem& ste
 {
     for (int number = 0;; ++number)
     {
-        const fs::path path = folder / (stem(number) + L".png");
+        const fs::path path = folder / (Kovra::String::to_utf8(stem(number)) + ".png");
         if (!fs::exists(path))
             return path;
     }

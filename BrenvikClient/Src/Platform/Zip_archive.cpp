@@ -1,6 +1,6 @@
 #include "Platform/Zip_archive.h"
 
-#include <QFile>
+#include <Kovra/Qt/Path.h>
 
 #include <zip.h>
 
@@ -47,7 +47,7 @@ void Zip_archive::Close::operator()(zip* archive) const noexcept
 Zip_archive::Zip_archive(const QString& file) : file_(file)
 {
     int code = ZIP_ER_OK;
-    archive_.reset(zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    archive_.reset(zip_open(Kovra::Qt::to_path(file).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive_)
     {
         zip_error_t error;

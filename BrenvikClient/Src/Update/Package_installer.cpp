@@ -9,12 +9,12 @@
 #include "Update/Package_commands.h"
 #include "Update/Update_error.h"
 
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/Xml.h>
 
 #include <boost/filesystem/operations.hpp>
 
 #include <QDomDocument>
-#include <QFile>
 
 #include <algorithm>
 #include <chrono>
@@ -59,7 +59,7 @@ private:
 
 fs::path translation_file(const Service_provider& context, const QString& file_name)
 {
-    return context.settings->localization_dir() / QFile::encodeName(file_name).toStdString();
+    return context.settings->localization_dir() / Kovra::Qt::to_path(file_name);
 }
 
 // Carries out a nation or translation command on files; collects the text of an SQL command.

@@ -5,9 +5,9 @@
 
 #include "Platform/Zip_archive.h"
 
-#include <boost/filesystem/operations.hpp>
+#include <Kovra/Qt/Path.h>
 
-#include <QFile>
+#include <boost/filesystem/operations.hpp>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -91,7 +91,7 @@ std::unique_ptr<Zip_archive> open_archive(const fs::path& zip_file)
 {
     try
     {
-        return std::make_unique<Zip_archive>(QFile::decodeName(zip_file.c_str()));
+        return std::make_unique<Zip_archive>(Kovra::Qt::path_text(zip_file));
     }
     catch (const Zip_error& error)
     {

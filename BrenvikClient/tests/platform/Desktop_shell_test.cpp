@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -33,21 +34,33 @@ public:
 };
 } // namespace
 
+// A path's bytes are its UTF-8 text, whatever the locale (the program runs under C and under a
+// locale the system lacks too).
+const char* const folders[] = {"/tmp/Brenvik charts",
+                               "/home/\xD0\x90\xD0\xBD\xD0\xB4\xD1\x80\xD0\xB5\xD0\xB9/Charts"};
+
 TEST(System_desktop_shell, opens_a_folder_by_its_file_url)
 {
-    File_url_handler handler;
-    Platform::System_desktop_shell().open_folder("/tmp/Brenvik charts");
-    ASSERT_EQ(handler.urls.size(), 1u);
-    EXPECT_EQ(handler.urls[0], QUrl::fromLocalFile("/tmp/Brenvik charts"));
+    for (const char* folder : folders)
+    {
+        File_url_handler handler;
+        Platform::System_desktop_shell().open_folder(folder);
+        ASSERT_EQ(handler.urls.size(), 1u);
+        EXPECT_EQ(handler.urls[0], QUrl::fromLocalFile(QString::fromUtf8(folder)));
+    }
 }
 
 TEST(System_desktop_shell, without_a_file_manager_a_file_is_shown_by_opening_its_folder)
 {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brenvik-bus", 1);
-    File_url_handler handler;
-    Platform::System_desktop_shell().show_file("/tmp/Brenvik charts/2014_Oslo_SP_Rank.png");
-    ASSERT_EQ(handler.urls.size(), 1u);
-    EXPECT_EQ(handler.urls[0], QUrl::fromLocalFile("/tmp/Brenvik charts"));
+    for (const char* folder : folders)
+    {
+        File_url_handler handler;
+        Platform::System_desktop_shell().show_file(std::string(folder) +
+                                                   "/2014_\xC3\x96stersund_SP_Rank.png");
+        ASSERT_EQ(handler.urls.size(), 1u);
+        EXPECT_EQ(handler.urls[0], QUrl::fromLocalFile(QString::fromUtf8(folder)));
+    }
 }
 
 TEST(Desktop_shell, a_test_replaces_the_systems_and_restores_it)

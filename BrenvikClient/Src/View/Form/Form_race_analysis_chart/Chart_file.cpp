@@ -2,6 +2,7 @@
 
 #include "View/Tooltips/Tooltip_layout.h"
 
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/String.h>
 
 #include <boost/date_time/gregorian/formatters.hpp>
@@ -77,7 +78,7 @@ QString chart_file_name(const Chart_file_race& race, const QString& chart_title)
 
 boost::filesystem::path chart_file_path(const boost::filesystem::path& charts_dir, const QString& file_name)
 {
-    const boost::filesystem::path name(Kovra::Qt::wstr(file_name));
+    const boost::filesystem::path name = Kovra::Qt::to_path(file_name);
     if (file_name.isEmpty() || name.has_parent_path() || name != name.filename() || name == "." ||
         name == "..")
         throw std::invalid_argument("\"" + Kovra::Qt::to_utf8(file_name) +

@@ -8,6 +8,7 @@
 #include "View/Form/Form_race_analysis_chart/Chart_file.h"
 #include "View/Form/Slot_guard.h"
 
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/String.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -32,8 +33,12 @@ void Form_race_analysis_chart::on_button_save_chart_clicked()
 
 void Form_race_analysis_chart::save_chart()
 {
+    // At the screen's pixels: on a scaled desktop the grab holds as many more pixels as the scale
+    // factor says, and the border grows alike.
     const QPixmap plot_image = ui.plot->grab();
-    QPixmap image(plot_image.size() + QSize(2 * border, 2 * border));
+    const qreal ratio = plot_image.devicePixelRatio();
+    QPixmap image(plot_image.size() + QSize(2 * border, 2 * border) * ratio);
+    image.setDevicePixelRatio(ratio);
     image.fill(ui.plot->palette().color(QPalette::Window));
     {
         QPainter painter(&image);
@@ -44,7 +49,7 @@ void Form_race_analysis_chart::save_chart()
     const boost::filesystem::path file =
         chart_file_path(folder, chart_file_name(chart_file_race(*race), current_chart_type().title));
     boost::filesystem::create_directories(folder);
-    const QString path = QDir::toNativeSeparators(Kovra::Qt::qstr(file.wstring()));
+    const QString path = QDir::toNativeSeparators(Kovra::Qt::path_text(file));
     if (!image.save(path, "PNG", -1))
         throw std::runtime_error(Kovra::Qt::to_utf8(tr("The chart could not be saved as \"%1\".").arg(path)));
 

@@ -18,6 +18,8 @@
 #include "View/Form/Form_update/Update_failure.h"
 #include "View/Form/Screenshot_action.h"
 
+#include <Kovra/Qt/Path.h>
+
 #include <boost/filesystem/exception.hpp>
 
 #include <QAction>
@@ -237,8 +239,8 @@ void Form_update::install_downloaded_package(const QByteArray& body)
 {
     const Update::Package_entry& package = packages_[static_cast<std::size_t>(current)];
     const QString name = *Update::package_file_name(package.url);
-    const boost::filesystem::path file = temp_dir->path() / QFile::encodeName(name).toStdString();
-    QFile output(QFile::decodeName(QByteArray::fromStdString(file.string())));
+    const boost::filesystem::path file = temp_dir->path() / Kovra::Qt::to_path(name);
+    QFile output(Kovra::Qt::path_text(file));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(body) != body.size() ||
         !output.flush())
         throw boost::filesystem::filesystem_error(

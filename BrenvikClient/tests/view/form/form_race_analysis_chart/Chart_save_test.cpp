@@ -1,5 +1,6 @@
 #include "Chart_dialog_fixture.h"
 
+#include "Fixed_translations.h"
 #include "Folder_listing.h"
 
 #include "View/Chart/Legend_layout.h"
@@ -71,13 +72,29 @@ TEST_F(Chart_save, writes_the_plot_with_a_border_and_its_legend_and_asks_before_
     ASSERT_TRUE(fs::exists(file));
     const QImage image(QString::fromStdString(file.string()));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), chart.ui.plot->size() + QSize(32, 32));
-    EXPECT_EQ(image.pixelColor(0, 0), chart.ui.plot->palette().color(QPalette::Window));
+    // At the screen's pixels: a scale factor (QT_SCALE_FACTOR) scales the plot and its border alike.
+    const QwtPlot& plot = *chart.ui.plot;
+    const qreal ratio = plot.devicePixelRatioF();
+    const auto pixel = [ratio](const QPoint& point) { return (QPointF(point) * ratio).toPoint(); };
+    EXPECT_EQ(image.size(), (QSizeF(plot.size() + QSize(32, 32)) * ratio).toSize());
+    EXPECT_EQ(image.pixelColor(0, 0), plot.palette().color(QPalette::Window));
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1),
+              plot.palette().color(QPalette::Window));
+
+    // The plot fills the picture inside the border, to its far corner.
+    const QImage shown = chart.ui.plot->grab().toImage();
+    const QRect canvas = plot.canvas()->geometry();
+    for (const QPoint& point :
+         {canvas.topLeft() + QPoint(2, 2), canvas.center(), canvas.bottomRight() - QPoint(2, 2),
+          QPoint(plot.width() - 2, plot.height() - 2)})
+        EXPECT_EQ(image.pixelColor(pixel(point + QPoint(16, 16))), shown.pixelColor(pixel(point)))
+            << point.x() << ", " << point.y();
 
     const QPoint legend = chart.legend->mapTo(chart.ui.plot, QPoint(0, 0)) + QPoint(16, 16);
     const int row_height = legend_row_height(chart.legend->height(), 1);
-    EXPECT_EQ(image.pixelColor(legend), QColor(Qt::black));
-    EXPECT_TRUE(shows(image, legend + QPoint(33, legend_row_top(0, row_height) + row_height / 2), Qt::red));
+    EXPECT_EQ(image.pixelColor(pixel(legend)), QColor(Qt::black));
+    EXPECT_TRUE(
+        shows(image, pixel(legend + QPoint(33, legend_row_top(0, row_height) + row_height / 2)), Qt::red));
     EXPECT_TRUE(desktop.shown.empty());
 }
 
@@ -97,6 +114,43 @@ TEST_F(Chart_save, an_event_name_with_a_slash_and_a_placeholder_stays_in_the_fol
     save(QMessageBox::No);
     EXPECT_EQ(folder_listing(charts_dir()),
               std::set<std::string>{file_name("Oslo_Holmenkollen %2", "Men", slash_race_id, "Course Time")});
+}
+
+// The names are UTF-8 file names whatever the locale the program runs in (the tests run under C,
+// C.UTF-8 and a locale the system lacks, in a folder with a non-ASCII name).
+TEST_F(Chart_save, a_race_named_beyond_ascii_is_saved_and_shown_in_english_and_in_russian)
+{
+    Brenvik::Testing::Event_row event;
+    event.name = "\xC3\x96stersund World Cup"; // Östersund
+    const int race_id = add_lap_race(program.database.add_event(event), {{"India", 1, {90, 91, 92}}});
+    const struct
+    {
+        const char* language;
+        QMap<QByteArray, QString> translations;
+        std::string event, gender;
+    } cases[] = {
+        {"English", {}, "\xC3\x96stersund World Cup", "Men"},
+        {"Russian",
+         {{"Event_name|\xC3\x96stersund World Cup", QString::fromUtf8("Кубок мира Эстерсунд")},
+          {"Gender_name|Men", QString::fromUtf8("Мужчины")}},
+         "Кубок мира Эстерсунд",
+         "Мужчины"},
+    };
+    for (const auto& c : cases)
+    {
+        const Fixed_translations language(c.translations);
+        desktop.shown.clear();
+        desktop.opened.clear();
+        open(race_id);
+        save(QMessageBox::Yes);
+        const fs::path file = charts_dir() / ("2014_" + c.event + "_SP_" + c.gender + "_2014-01-10_" +
+                                              std::to_string(race_id) + "_Course Time.png");
+        EXPECT_TRUE(fs::is_regular_file(file)) << c.language;
+        EXPECT_EQ(desktop.shown, std::vector<fs::path>{file}) << c.language;
+        dialog->ui.button_open_charts_folder->click();
+        EXPECT_EQ(desktop.opened, std::vector<fs::path>{charts_dir()}) << c.language;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(Chart_save, the_women_s_race_of_the_same_event_and_competition_keeps_the_men_s_chart)
