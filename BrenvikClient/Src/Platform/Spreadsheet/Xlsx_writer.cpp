@@ -5,6 +5,7 @@
 #include "Platform/Spreadsheet/Worksheet_record.h"
 #include "Platform/Spreadsheet/Xlsx_check.h"
 
+#include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/Xml.h>
 
 #include <QFile>
@@ -13,6 +14,8 @@
 
 #include <xlsxwriter.h>
 
+#include <clocale>
+#include <locale.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +39,37 @@ std::string utf8(const std::wstring& text)
 // The text format has a built-in number, which every spreadsheet application knows.
 const std::wstring text_format = L"@";
 constexpr uint8_t text_format_index = 49;
+
+// libxlsxwriter writes the numbers of the file (column widths, margins) with the C library,
+// which uses the decimal separator of the locale in force (a comma in Russian); the file format
+// takes a point. The thread formats them in the C notation while the guard lives.
+class C_numbers_guard
+{
+public:
+    C_numbers_guard()
+    {
+        const locale_t current = duplocale(LC_GLOBAL_LOCALE);
+        numbers_ = current ? newlocale(LC_NUMERIC_MASK, "C", current) : locale_t();
+        if (!numbers_)
+        {
+            if (current)
+                freelocale(current);
+            throw Automation_error("The workbook's numbers cannot be written in the C notation.");
+        }
+        previous_ = uselocale(numbers_);
+    }
+    ~C_numbers_guard()
+    {
+        uselocale(previous_);
+        freelocale(numbers_);
+    }
+    C_numbers_guard(const C_numbers_guard&) = delete;
+    C_numbers_guard& operator=(const C_numbers_guard&) = delete;
+
+private:
+    locale_t numbers_;
+    locale_t previous_;
+};
 
 struct Free_workbook
 {
@@ -197,10 +231,11 @@ unsigned int xlsx_color(unsigned long automation_color)
 
 void write_xlsx(const Workbook& workbook, const QString& file)
 {
-    const std::string name = QFile::encodeName(file).toStdString();
-    std::string folder = QFile::encodeName(QFileInfo(file).absolutePath()).toStdString();
+    const std::string name = Kovra::Qt::to_path(file).string();
+    std::string folder = Kovra::Qt::to_path(QFileInfo(file).absolutePath()).string();
     lxw_workbook_options options{};
     options.tmpdir = folder.data();
+    const C_numbers_guard numbers;
     Workbook_guard book(workbook_new_opt(name.c_str(), &options));
     if (!book)
         throw Automation_error("The workbook \"" + file.toStdString() + "\" could not be created.");

@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale.h>
 #include <memory>
+#include <string>
 
 using namespace Spreadsheet;
 using Brenvik::Testing::Temporary_folder;
@@ -85,6 +88,47 @@ TEST_F(Xlsx_round_trip, written_workbook_holds_the_sheet_strings_and_styles)
                              "<left style=\"thin\">", "<bottom style=\"thin\">", "horizontal=\"center\"",
                              "horizontal=\"right\"", "horizontal=\"left\"", "patternType=\"solid\""})
         EXPECT_TRUE(styles.contains(part)) << part;
+}
+
+// The sheet of a workbook with fitted columns, written while the C library's numbers follow the
+// locale (LC_NUMERIC), as Qt leaves them from the environment.
+QString sheet_written_with_numbers_of(const char* locale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    EXPECT_NE(std::setlocale(LC_NUMERIC, locale), nullptr) << locale;
+    Temporary_folder root;
+    QStringList opened;
+    {
+        Excel_application application(std::make_unique<Desktop_publisher>(
+            root.qt_path(), [&](const QString& file) { opened << file; }));
+        Worksheet sheet = application.workbooks().add().worksheets().item(1);
+        sheet.cells().item(1, 1).set_formula_r1c1(L"Name");
+        sheet.cells().item(1, 2).set_formula_r1c1(L"A longer text of the second column");
+        application.columns().auto_fit();
+        application.finish();
+    }
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    return opened.size() == 1 ? read_entry(opened.front(), "xl/worksheets/sheet1.xml") : QString();
+}
+
+TEST(Xlsx_numbers, are_written_with_a_point_whatever_the_locale)
+{
+    const char* comma_locale = nullptr;
+    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t()))
+        {
+            freelocale(locale);
+            comma_locale = name;
+            break;
+        }
+    if (!comma_locale)
+        GTEST_SKIP() << "the system has no locale with a decimal comma (scripts/setup makes ru_RU.UTF-8)";
+
+    const QString in_c = sheet_written_with_numbers_of("C");
+    EXPECT_TRUE(in_c.contains(QRegularExpression(R"(<col min="2" max="2" width="\d+\.\d+")")))
+        << in_c.toStdString();
+    EXPECT_TRUE(in_c.contains(QRegularExpression(R"(<pageMargins left="0\.7")"))) << in_c.toStdString();
+    EXPECT_EQ(sheet_written_with_numbers_of(comma_locale).toStdString(), in_c.toStdString());
 }
 
 // The texts of the shared strings part, which must be well-formed.

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QXmlParseException>
 
+#include <cstring>
+#include <locale.h>
 #include <vector>
 
 QT_WARNING_DISABLE_DEPRECATED
@@ -27,6 +29,27 @@ QString detail(QString text)
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text;
+}
+
+// The system's reason for a failure in English, as every reason the dialog and the log give,
+// whatever the language of the user's locale.
+std::string english_reason(const boost::system::error_code& code)
+{
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t());
+    if (!english || (code.category() != boost::system::generic_category() &&
+                     code.category() != boost::system::system_category()))
+        return code.message();
+    return strerror_l(code.value(), english);
+}
+
+// A file error as its message reads in English: "what: reason: "path"".
+std::string english_what(const boost::filesystem::filesystem_error& error)
+{
+    std::string what = std::string(error.std::runtime_error::what()) + ": " + english_reason(error.code());
+    for (const boost::filesystem::path* path : {&error.path1(), &error.path2()})
+        if (!path->empty())
+            what += ": \"" + path->string() + "\"";
+    return what;
 }
 
 QString name(const std::vector<std::string>& names, std::size_t index)
@@ -130,7 +153,7 @@ QString file_text(const boost::filesystem::filesystem_error& error)
     if (error.code() == boost::system::errc::no_space_on_device)
         return QCoreApplication::translate("Form_update", "The disk is full.");
     return QCoreApplication::translate("Form_update", "The file %1 cannot be read or written (%2).")
-        .arg(file, detail(text(error.code().message())));
+        .arg(file, detail(text(english_reason(error.code()))));
 }
 
 // The English text, or its translation.
@@ -181,7 +204,7 @@ Update_failure described(const std::exception_ptr& failure, Update_stage stage)
     }
     catch (const boost::filesystem::filesystem_error& error)
     {
-        return {file_text(error), error.what()};
+        return {file_text(error), english_what(error)};
     }
     catch (const QXmlParseException& error)
     {
