@@ -1,5 +1,7 @@
 #include "View/Form/Form_select_athlete_compare/Compare_selection.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 std::pair<QDate, QDate> default_date_range(const std::vector<int>& seasons, const QDate& today)
@@ -10,6 +12,12 @@ std::pair<QDate, QDate> default_date_range(const std::vector<int>& seasons, cons
     else
         season = today.month() >= 7 ? today.year() + 1 : today.year();
     return {QDate(season - 1, 11, 1), QDate(season, 4, 30)};
+}
+
+QString with_full_year(QString format)
+{
+    static const QRegularExpression two_digit_year(QStringLiteral("(?<!y)yy(?!y)"));
+    return format.replace(two_digit_year, QStringLiteral("yyyy"));
 }
 
 std::pair<QDate, QDate> ordered_dates(const QDate& first, const QDate& second)

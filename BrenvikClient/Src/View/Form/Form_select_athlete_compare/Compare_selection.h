@@ -3,6 +3,7 @@
 #include <BrenvikLib/Record_types.h>
 
 #include <QDate>
+#include <QString>
 #include <QVariant>
 
 #include <utility>
@@ -11,6 +12,10 @@
 // 1 November before the latest season to 30 April of it. Without seasons, the season that contains
 // `today` (from July on, the season of the next year).
 std::pair<QDate, QDate> default_date_range(const std::vector<int>& seasons, const QDate& today);
+
+// The date format with its year written in full: a two-digit year ("yy") becomes "yyyy", so that
+// a typed year keeps its century ("M/d/yy" gives "M/d/yyyy", "dd.MM.yy" gives "dd.MM.yyyy").
+QString with_full_year(QString format);
 
 // The two dates, the earlier first.
 std::pair<QDate, QDate> ordered_dates(const QDate& first, const QDate& second);

@@ -71,6 +71,7 @@ Form_select_athlete_compare::Form_select_athlete_compare(QWidget* parent, Page_h
     ui.date_to->setDate(to);
     for (QDateEdit* edit : {ui.date_from, ui.date_to})
     {
+        edit->setDisplayFormat(with_full_year(edit->locale().dateFormat(QLocale::ShortFormat)));
         auto* calendar = new QCalendarWidget(this);
         calendar->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(context->settings->first_day_of_week));
         edit->setCalendarWidget(calendar);

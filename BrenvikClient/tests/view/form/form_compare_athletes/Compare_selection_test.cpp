@@ -28,6 +28,20 @@ TEST(Default_date_range, spans_the_latest_season_or_the_one_of_today)
     }
 }
 
+TEST(With_full_year, writes_a_two_digit_year_in_full_and_keeps_the_rest)
+{
+    const struct
+    {
+        const char* format;
+        const char* full;
+    } cases[] = {
+        {"M/d/yy", "M/d/yyyy"},     {"dd.MM.yy", "dd.MM.yyyy"}, {"dd/MM/yyyy", "dd/MM/yyyy"},
+        {"yy-MM-dd", "yyyy-MM-dd"}, {"d MMM yy", "d MMM yyyy"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(with_full_year(QString::fromLatin1(c.format)), QString::fromLatin1(c.full)) << c.format;
+}
+
 TEST(Ordered_dates, puts_the_earlier_first)
 {
     const QDate early(2013, 11, 1);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStandardItemModel>
 
@@ -226,6 +227,39 @@ TEST_P(Select_athlete_compare_in_locale, date_boxes_show_the_whole_date)
     dialog->show();
     for (const QDateEdit* edit : {dialog->ui.date_from, dialog->ui.date_to})
         EXPECT_GE(edit->width(), edit->sizeHint().width()) << edit->text().toStdString();
+}
+
+// A date typed in the locale's short format, with its year in full, keeps its century.
+TEST_F(Select_athlete_compare_test, a_typed_date_keeps_its_century_and_reaches_the_range)
+{
+    const struct
+    {
+        const char* locale;
+        const char* from;
+        const char* to;
+    } cases[] = {{"en_US", "11/1/1985", "3/20/1986"}, {"de_DE", "01.11.1985", "20.03.1986"}};
+    const QLocale previous;
+    for (const auto& c : cases)
+    {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        dialog = std::make_unique<Form_select_athlete_compare>(nullptr, nullptr, environment.context(),
+                                                               &all_athletes, model);
+        QLocale::setDefault(previous);
+        dialog->ui.groupbox_specify_date_range->setChecked(true);
+        for (const auto& [edit, text] :
+             {std::pair(dialog->ui.date_from, c.from), std::pair(dialog->ui.date_to, c.to)})
+        {
+            // The box's text as typed, then read as on leaving the box.
+            edit->findChild<QLineEdit*>()->setText(QString::fromLatin1(text));
+            edit->interpretText();
+            EXPECT_EQ(edit->text().toStdString(), text) << c.locale;
+        }
+        boost::optional<std::pair<boost::gregorian::date, boost::gregorian::date>> range;
+        dialog->get_date_range(range);
+        ASSERT_TRUE(range) << c.locale;
+        EXPECT_EQ(range->first, boost::gregorian::date(1985, 11, 1)) << c.locale;
+        EXPECT_EQ(range->second, boost::gregorian::date(1986, 3, 20)) << c.locale;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Select_athlete_compare_test, Select_athlete_compare_in_locale,
