@@ -8,9 +8,11 @@ namespace Brenvik::Testing
 
 // The faults of a file system that the tests need, in a program linked with
 // brenvik_file_system_faults: it puts its own flock, rename, renameat2 and link in place of the C
-// library's for the program's own calls and those of the static libraries linked into it (shared
-// libraries that call them may reach them too). They do what the C library's do, but for the faults
-// of the File_system_faults living, one at a time.
+// library's for the program's own calls and those of the static libraries linked into it (kovra_base
+// and brenvik_client among them). The build hides them (its default visibility), so no shared
+// library reaches them: neither the project's own (Kovra_qt and Kovra_sqlite, whose own copy of
+// kovra_base calls the C library's) nor Qt, Boost or the C library. They do what the C library's
+// do, but for the faults of the File_system_faults living, one at a time.
 struct Faults
 {
     // Every flock fails with ENOLCK, as on a file system without file locks.
