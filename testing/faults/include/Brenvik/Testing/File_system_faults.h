@@ -17,11 +17,17 @@ struct Faults
 {
     // Every flock fails with ENOLCK, as on a file system without file locks.
     bool no_file_locks = false;
+    // An exclusive lock needs a descriptor open for writing: flock with LOCK_EX on one that is not
+    // fails with EBADF, as on NFS, where flock is made of byte-range locks.
+    bool exclusive_lock_needs_writing = false;
     // A renameat2 with RENAME_NOREPLACE fails with EINVAL, as on a file system that cannot rename
     // without replacing.
     bool no_rename_without_replacing = false;
+    // Every link fails with EPERM, as on a file system without hard links (some FUSE ones).
+    bool no_hard_links = false;
     // Runs once, just before rename, renameat2 or link would give a file a name whose last part is
-    // naming_file (a test may put something in its place, or stop the process there).
+    // naming_file, also before a link that no_hard_links refuses (a test may put something in its
+    // place, or stop the process there).
     std::string naming_file;
     std::function<void()> before_naming;
 };
