@@ -93,6 +93,10 @@ File_lock::Attempt File_lock::try_lock(const fs::path& path)
         case Detail::Flock_attempt::not_supported:
             return Attempt::not_supported;
         case Detail::Flock_attempt::failed:
+            // Where flock is made of byte-range locks (NFS), a file open only for reading cannot
+            // be locked: as good as one that cannot be opened.
+            if (error == EBADF && (flags & O_ACCMODE) == O_RDONLY)
+                return Attempt::not_permitted;
             throw_error("The lock file cannot be locked", path, error);
         }
         // Its holder may have removed it, or another put a file of its own in its place, before

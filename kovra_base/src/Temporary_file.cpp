@@ -36,7 +36,22 @@ void sync_folder(const boost::filesystem::path& folder, const boost::filesystem:
         throw_error("Cannot flush the folder of file", file, errno);
 }
 
-// Gives the file at from the name to unless something has that name: false then.
+// Gives the file at from the name to when nothing has it, looked at just before: false when
+// something has. Another writer may take the name in between, unless the caller's lock keeps it out.
+bool rename_when_free(const std::string& from, const boost::filesystem::path& to)
+{
+    struct stat status;
+    if (::lstat(to.c_str(), &status) == 0)
+        return false;
+    if (errno != ENOENT)
+        throw_error("Cannot create file", to, errno);
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        throw_error("Cannot create file", to, errno);
+    return true;
+}
+
+// Gives the file at from the name to unless something has that name: false then. On a file system
+// that can neither rename without replacing nor link, it checks the name first (rename_when_free).
 bool rename_without_replacing(const std::string& from, const boost::filesystem::path& to)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
@@ -50,6 +65,8 @@ bool rename_without_replacing(const std::string& from, const boost::filesystem::
     {
         if (errno == EEXIST)
             return false;
+        if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP) // no hard links
+            return rename_when_free(from, to);
         throw_error("Cannot create file", to, errno);
     }
     ::unlink(from.c_str()); // when it stays, the next clean-up of leftovers removes it

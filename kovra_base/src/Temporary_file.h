@@ -35,7 +35,9 @@ public:
     void commit();
 
     // As commit, but never in place of what has file's name (a file, a folder, a link even to
-    // nowhere): then it returns false, and the temporary goes with this object.
+    // nowhere): then it returns false, and the temporary goes with this object. On a file system
+    // that can neither rename without replacing nor link, the name is looked at just before it is
+    // given, so only a lock that the caller holds keeps another writer from taking it in between.
     bool commit_new();
 
     // Whether name is one that a temporary file of a target named target_name may have.

@@ -46,7 +46,8 @@ private:
 // Each file is copied to a temporary name beside its target and given the target's name when
 // whole, never in place of what has taken that name meanwhile (Kovra::Filesystem::
 // copy_file_when_missing), so an interrupted copy never leaves a part of a file under the final
-// name and a file that is there is never replaced, whatever the lock does; the temporaries that a
+// name and a file that is there is never replaced, whatever the lock does (on a file system that
+// can neither rename without replacing nor link, only the lock keeps it so); the temporaries that a
 // copy killed on the way left beside the targets are removed (none that a live process may write).
 // All of this runs under the Seeding_lock of the user folder, waiting up to wait_limit for another
 // start's seeding, which a start at the same time then finds in place.

@@ -232,29 +232,6 @@ void check_object_names(Kovra::SQLite::Database& db, const std::vector<Schema_ob
         {object.type, object.name});
 }
 
-// SQLite asks to delete from a table or view right after it has allowed dropping it: that request
-// concerns the stored object of the name, even one named as a virtual table of SQLite's.
-class Drop_follower
-{
-public:
-    // Whether the request is the deletion that follows the drop of a table or view of main asked just
-    // before it.
-    bool follows_drop(const Authorizer_request& request)
-    {
-        const std::string dropped = std::exchange(dropped_, std::string());
-        const bool in_main = text(request.database) == "main";
-        if ((request.action == Authorizer_guard::action_drop_table ||
-             request.action == Authorizer_guard::action_drop_view) &&
-            in_main)
-            dropped_ = text(request.argument1);
-        return request.action == Authorizer_guard::action_delete && in_main && !dropped.empty() &&
-               text(request.argument1) == dropped;
-    }
-
-private:
-    std::string dropped_;
-};
-
 std::string mebibytes(std::uint64_t bytes)
 {
     return std::to_string(bytes >> 20);
@@ -326,9 +303,16 @@ std::optional<Installation_stopped::Reason> stop_reason(const Sql_stop& stop,
     return std::nullopt;
 }
 
-std::string package_sql_refusal(const Authorizer_request& request)
+bool Drop_follower::follows_drop(const Authorizer_request& request)
 {
-    return refusal(request).phrase;
+    const std::string dropped = std::exchange(dropped_, std::string());
+    const bool in_main = text(request.database) == "main";
+    if ((request.action == Authorizer_guard::action_drop_table ||
+         request.action == Authorizer_guard::action_drop_view) &&
+        in_main && is_builtin_virtual_table(request.argument1))
+        dropped_ = text(request.argument1);
+    return request.action == Authorizer_guard::action_delete && in_main && !dropped.empty() &&
+           text(request.argument1) == dropped;
 }
 
 void run_package_sql(Data_source& data_source, const std::vector<std::string>& texts, const Sql_stop& stop)

@@ -57,31 +57,40 @@ constexpr int package_sql_stop_interval = 10;
 // LIKE and GLOB 6 ms, instr() and replace() 1.3 ms, every other one under 0.2 ms.
 Kovra::SQLite::Limits package_sql_limits();
 
-// Why a package's SQL may not take the action, as "the function fts3_tokenizer"; empty when it
-// may. A package reads and writes the tables, views and triggers of the database and may bring
-// the schema of a new database version: it may select (recursive common table expressions too),
-// insert, update and delete; create, alter and drop ordinary tables, indexes, views and triggers
-// (and reindex, which creating an index asks for); and call SQLite's core scalar, aggregate and
-// date-time functions (besides load_extension and the sqlite_ functions about the library).
-// Anything else is refused: temporary objects, virtual tables (creating them, and reading or
-// writing SQLite's own, such as json_each or dbstat), a table, view, index or trigger named as one
-// of SQLite's own virtual tables (pragma_table_list, json_each, ...: the table or view would stand
-// in for it), every other function, PRAGMA, ATTACH, DETACH, ANALYZE and transaction statements.
-// Dropping a table or view of such a name is asked as its drop and then the deletion of its name,
-// which this refuses alone: run_package_sql lets that deletion pass.
-std::string package_sql_refusal(const Kovra::SQLite::Authorizer_request& request);
+// SQLite asks to delete from a table or view right after it has allowed dropping it. For one of
+// main named as one of SQLite's own virtual tables, that deletion concerns the stored object, and
+// the authorizer of run_package_sql lets it pass; any other deletion is judged as every request.
+class Drop_follower
+{
+public:
+    // Whether the request is that deletion; each request of the authorizer is given, in order.
+    bool follows_drop(const Kovra::SQLite::Authorizer_request& request);
+
+private:
+    std::string dropped_; // such a name, dropped by the request before
+};
 
 // Runs the package's SQL texts on the database in one transaction
-// (Data_source::execute_in_transaction) with package_sql_refusal as its authorizer,
-// package_sql_limits as its limits and stop's budgets, stopped as stop says, and commits only when
-// no object has the name of one of SQLite's own virtual tables (ALTER TABLE ... RENAME TO gives a
-// name that the authorizer is not told) and the program can still read the database
-// (check_read_tables). The SQL may drop a table, view, index or trigger of the main database that
-// has such a name: one that the database held before and the SQL leaves fails the package with
-// the reason builtin_name_held. Throws Installation_stopped when stopped and Package_sql_error for
-// every other failure: a refused action (its message names the action), a
-// budget or limit passed, a table that the program reads changed, a full disk, a failing
-// statement. The database file is unchanged after any failure, with no journal left.
+// (Data_source::execute_in_transaction) under an authorizer, package_sql_limits as its limits and
+// stop's budgets, stopped as stop says. A package reads and writes the tables, views and triggers
+// of the database and may bring the schema of a new database version: it may select (recursive
+// common table expressions too), insert, update and delete; create, alter and drop ordinary
+// tables, indexes, views and triggers (and reindex, which creating an index asks for); and call
+// SQLite's core scalar, aggregate and date-time functions (besides load_extension and the sqlite_
+// functions about the library). The authorizer refuses anything else: temporary objects, virtual
+// tables (creating them, and reading or writing SQLite's own, such as json_each or dbstat), a
+// table, view, index or trigger named as one of SQLite's own virtual tables (pragma_table_list,
+// json_each, ...: the table or view would stand in for it), every other function, PRAGMA, ATTACH,
+// DETACH, ANALYZE and transaction statements; only the deletion that follows the drop of a table
+// or view of such a name passes (Drop_follower). It commits only when no object has the name of
+// one of SQLite's own virtual tables (ALTER TABLE ... RENAME TO gives a name that the authorizer is
+// not told) and the program can still read the database (check_read_tables). The SQL may drop a
+// table, view, index or trigger of the main database that has such a name: one that the database
+// held before and the SQL leaves fails the package with the reason builtin_name_held. Throws
+// Installation_stopped when stopped and Package_sql_error for every other failure: a refused action
+// (its message names the action, as "the function fts3_tokenizer"), a budget or limit passed, a
+// table that the program reads changed, a full disk, a failing statement. The database file is
+// unchanged after any failure, with no journal left.
 void run_package_sql(Data_source& data_source, const std::vector<std::string>& texts, const Sql_stop& stop);
 
 } // namespace Update

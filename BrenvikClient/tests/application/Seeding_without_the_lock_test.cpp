@@ -1,6 +1,6 @@
 // Seeding copies a file only where none is, whatever its lock does: a start whose lock is out of the
 // way never replaces what another start put in place; and a lock file that may only be read still
-// locks.
+// locks, or where the file system locks only a file open for writing, is done without.
 #include "Application/User_folder.h"
 
 #include "Start_up_runs.h"
@@ -47,6 +47,10 @@ TEST(Seeding, never_replaces_a_database_that_another_start_put_in_place_meanwhil
         {"file_system_without_locks_or_rename_without_replacing",
          {"--no-file-locks", "--no-rename-without-replacing"},
          false},
+        // The first start stops before it looks whether the name is free.
+        {"lock_file_removed_on_a_file_system_without_rename_without_replacing_or_hard_links",
+         {"--no-rename-without-replacing", "--no-hard-links"},
+         true},
     };
     for (const auto& c : cases)
     {
@@ -150,6 +154,36 @@ TEST(Seeding, a_lock_file_that_may_only_be_read_is_waited_for_while_held_and_the
     ::close(held);
     Running_start taking(data_home.path(), {"--seeding-wait-ms=1000"}, as_user);
     expect_every_start_came_up({taking.finish()}, user_dir);
+    expect_seeded_whole_without_leftovers(user_dir);
+}
+
+TEST(Seeding, a_lock_file_that_may_only_be_read_is_done_without_where_a_lock_needs_writing)
+{
+    const Other_user user;
+    if (user.needed && (user.uid == 0 || !user.can_run_starts()))
+        GTEST_SKIP() << "runs as root and cannot run the start as another user";
+    const Temporary_folder data_home;
+    const fs::path user_dir = data_home.path() / "Brenvik";
+    const fs::path lock = Seeding_lock::lock_path(user_dir);
+    fs::create_directories(user_dir);
+    const int made = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0444);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    for (const fs::path& folder : {data_home.path(), user_dir})
+        if (user.needed && ::chown(folder.c_str(), user.uid, user.gid) != 0)
+            FAIL() << "cannot give " << folder << " to the user";
+
+    Running_start start(data_home.path(), {"--exclusive-lock-needs-writing"},
+                        [&]
+                        {
+                            if (user.needed && !user.become())
+                                ::_exit(127);
+                        });
+    const Finished_start finished = start.finish();
+    expect_every_start_came_up({finished}, user_dir);
+    EXPECT_THAT(finished.errors,
+                ::testing::HasSubstr("is prepared without its lock: its lock file cannot be opened"));
+    EXPECT_TRUE(fs::remove(lock)) << "the lock file, not taken, went";
     expect_seeded_whole_without_leftovers(user_dir);
 }
 

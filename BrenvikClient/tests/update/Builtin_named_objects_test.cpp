@@ -5,6 +5,7 @@
 #include "Package_sql_fixture.h"
 
 #include <Brenvik/Testing/Expected_error.h>
+#include <Kovra/SQLite/Authorizer_guard.h>
 #include <Kovra/SQLite/SQLite.h>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,66 @@ TEST_F(Held_names, a_held_table_may_only_be_dropped)
         EXPECT_EQ(error->names(), std::vector<std::string>{"json_each"}) << texts.back();
     }
     EXPECT_EQ(count("SELECT count(*) FROM sqlite_master WHERE name = 'json_each'"), 1);
+}
+
+// The deletion that SQLite asks right after a drop passes by itself only where the rule would
+// refuse it, the name being one of SQLite's virtual tables: any other is left to the rule.
+TEST(Drop_follower, passes_only_the_deletion_right_after_the_drop_of_a_table_or_view_of_such_a_name)
+{
+    using Kovra::SQLite::Authorizer_guard;
+    using Kovra::SQLite::Authorizer_request;
+    const auto request = [](int action, const char* name, const char* database = "main") {
+        return Authorizer_request{action, name, nullptr, database, nullptr};
+    };
+    const Authorizer_request select = request(Authorizer_guard::action_select, nullptr, nullptr);
+    const struct
+    {
+        const char* name;
+        std::vector<Authorizer_request> requests; // the last one is asked about
+        bool passes;
+    } cases[] = {
+        {"table_named_as_a_virtual_table",
+         {request(Authorizer_guard::action_drop_table, "json_each"),
+          request(Authorizer_guard::action_delete, "json_each")},
+         true},
+        {"view_named_in_other_letters",
+         {request(Authorizer_guard::action_drop_view, "Pragma_Table_List"),
+          request(Authorizer_guard::action_delete, "Pragma_Table_List")},
+         true},
+        {"ordinary_table",
+         {request(Authorizer_guard::action_drop_table, "Nation"),
+          request(Authorizer_guard::action_delete, "Nation")},
+         false},
+        {"ordinary_view",
+         {request(Authorizer_guard::action_drop_view, "Extra_names"),
+          request(Authorizer_guard::action_delete, "Extra_names")},
+         false},
+        {"another_name",
+         {request(Authorizer_guard::action_drop_table, "json_each"),
+          request(Authorizer_guard::action_delete, "json_tree")},
+         false},
+        {"not_right_after",
+         {request(Authorizer_guard::action_drop_table, "json_each"), select,
+          request(Authorizer_guard::action_delete, "json_each")},
+         false},
+        {"an_index",
+         {request(Authorizer_guard::action_drop_index, "dbstat"),
+          request(Authorizer_guard::action_delete, "dbstat")},
+         false},
+        {"another_database",
+         {request(Authorizer_guard::action_drop_table, "json_each", "aux"),
+          request(Authorizer_guard::action_delete, "json_each", "aux")},
+         false},
+        {"no_drop", {request(Authorizer_guard::action_delete, "json_each")}, false},
+    };
+    for (const auto& c : cases)
+    {
+        Update::Drop_follower drops;
+        bool passes = false;
+        for (const Authorizer_request& each : c.requests)
+            passes = drops.follows_drop(each);
+        EXPECT_EQ(passes, c.passes) << c.name;
+    }
 }
 
 } // namespace

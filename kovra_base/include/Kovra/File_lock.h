@@ -10,9 +10,11 @@ namespace Kovra::Filesystem
 // holder locks is taken whatever it holds (empty, garbled, written on another computer). On POSIX
 // it is an flock of the file opened without following a link and without blocking; such locks
 // belong to the open file, so two locks of one file in the same process exclude each other too.
-// A lock needs no right to write the file: one that cannot be opened for writing is opened for
-// reading. The file is removed when the lock goes (unless its process dies), while it is still
-// locked; a lock taken on a file that was removed or replaced meanwhile is let go and taken again.
+// A file that cannot be opened for writing is opened for reading and locked so where the file
+// system lets it; where it locks only a file open for writing (NFS), such a file counts as one
+// that cannot be opened (not_permitted). The file is removed when the lock goes (unless its
+// process dies), while it is still locked; a lock taken on a file that was removed or replaced
+// meanwhile is let go and taken again.
 class File_lock
 {
 public:
@@ -22,7 +24,8 @@ public:
         taken,
         held_by_another,    // a live holder has it locked
         not_a_regular_file, // the name is a folder, a link (even to a regular file), a pipe, a socket...
-        not_permitted,      // the file can be neither made nor opened for lack of permission
+        not_permitted,      // the file can be neither made nor opened for lack of permission, or
+                            // opened only for reading where that cannot be locked
         not_supported,      // the file system has no such locks
     };
 

@@ -47,7 +47,9 @@ void copy_file(const boost::filesystem::path& source, const boost::filesystem::p
 // Copies the regular file source to target as copy_file does, unless something has the name
 // target (a file, a folder, a link even to nowhere), then or when something takes that name while
 // it copies: what has it is never replaced, and the copy's temporary goes. Returns whether it
-// copied. A link is not followed.
+// copied. A link is not followed. On a file system that can neither rename without replacing nor
+// link (some FUSE ones), the name is looked at just before the copy takes it: only a lock that the
+// caller holds meanwhile keeps another writer from taking it in between.
 // Throws boost::filesystem::filesystem_error with the path concerned and the system error.
 bool copy_file_when_missing(const boost::filesystem::path& source, const boost::filesystem::path& target);
 

@@ -57,6 +57,12 @@ extern "C" int flock(int descriptor, int operation) noexcept
         errno = ENOLCK;
         return -1;
     }
+    if (active && active->exclusive_lock_needs_writing && (operation & LOCK_EX) &&
+        (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY)
+    {
+        errno = EBADF;
+        return -1;
+    }
     return static_cast<int>(::syscall(SYS_flock, descriptor, operation));
 }
 
@@ -81,5 +87,10 @@ extern "C" int rename(const char* old_name, const char* new_name) noexcept
 extern "C" int link(const char* old_name, const char* new_name) noexcept
 {
     before_naming(new_name);
+    if (active && active->no_hard_links)
+    {
+        errno = EPERM;
+        return -1;
+    }
     return static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, old_name, AT_FDCWD, new_name, 0));
 }

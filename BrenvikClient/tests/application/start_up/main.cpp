@@ -1,16 +1,17 @@
 // Starts as the program does, up to its main window, and ends, for the tests of starts at once:
 //     brenvik_start_up PROGRAM_DIR DATA_HOME [--kill-at-bytes=N] [--seeding-wait-ms=N]
-//                      [--no-file-locks] [--no-rename-without-replacing] [--stop-before-naming=FILE]
+//                      [--no-file-locks] [--exclusive-lock-needs-writing] [--no-rename-without-replacing]
+//                      [--no-hard-links] [--stop-before-naming=FILE]
 // It seeds the user folder (DATA_HOME/Brenvik) from PROGRAM_DIR/Data, reads the options, opens the
 // results database, reads the nation codes and loads every translation file. With --kill-at-bytes
 // the process kills itself (SIGKILL) when a file it writes would grow past that many bytes, as a
 // start killed while it seeds the folder; --seeding-wait-ms sets how long it waits for another
-// start's seeding (the program's limit unless given). --no-file-locks and
-// --no-rename-without-replacing make its file system lack them (File_system_faults.h), and with
-// --stop-before-naming it stops itself (SIGSTOP) once, just before a copy would be given the
-// name FILE, until a test lets it go on (SIGCONT). Once the database is open it writes its
-// file's serial number (inode) to standard output, so that a test can tell whether another start
-// replaced it.
+// start's seeding (the program's limit unless given). --no-file-locks,
+// --exclusive-lock-needs-writing, --no-rename-without-replacing and --no-hard-links give its file
+// system those faults (File_system_faults.h), and with --stop-before-naming it stops itself
+// (SIGSTOP) once, just before a copy would be given the name FILE, until a test lets it go on
+// (SIGCONT). Once the database is open it writes its file's serial number (inode) to standard
+// output, so that a test can tell whether another start replaced it.
 // Exit status: 0 started, 1 the start failed (its message on standard error), 2 usage.
 #include "Application/Data_source.h"
 #include "Application/Folder_layout.h"
@@ -107,8 +108,12 @@ try
             options->seeding_wait = std::chrono::milliseconds(value("--seeding-wait-ms="));
         else if (option == "--no-file-locks")
             options->faults.no_file_locks = true;
+        else if (option == "--exclusive-lock-needs-writing")
+            options->faults.exclusive_lock_needs_writing = true;
         else if (option == "--no-rename-without-replacing")
             options->faults.no_rename_without_replacing = true;
+        else if (option == "--no-hard-links")
+            options->faults.no_hard_links = true;
         else if (option.rfind("--stop-before-naming=", 0) == 0)
         {
             options->faults.naming_file = option.substr(std::string("--stop-before-naming=").size());
@@ -133,7 +138,8 @@ int main(int argc, char** argv)
     {
         std::cerr
             << "usage: brenvik_start_up PROGRAM_DIR DATA_HOME [--kill-at-bytes=N] [--seeding-wait-ms=N]\n"
-               "       [--no-file-locks] [--no-rename-without-replacing] [--stop-before-naming=FILE]\n";
+               "       [--no-file-locks] [--exclusive-lock-needs-writing] [--no-rename-without-replacing]\n"
+               "       [--no-hard-links] [--stop-before-naming=FILE]\n";
         return 2;
     }
     const Brenvik::Testing::File_system_faults faults(std::move(options.faults));
