@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace
 {
 
@@ -123,63 +125,68 @@ struct Other_user
     }
 };
 
-TEST(Seeding, a_lock_file_that_may_only_be_read_is_waited_for_while_held_and_then_taken)
+// A user folder whose lock file the user who starts the program may only read (0444, made by
+// another user), run as that user where the tests run as root.
+class Read_only_lock : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        if (user.needed && (user.uid == 0 || !user.can_run_starts()))
+            GTEST_SKIP() << "runs as root and cannot run the start as another user";
+        fs::create_directories(user_dir);
+        lock_file = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0444);
+        ASSERT_GE(lock_file, 0);
+        for (const fs::path& folder : {data_home.path(), user_dir})
+            if (user.needed && ::chown(folder.c_str(), user.uid, user.gid) != 0)
+                FAIL() << "cannot give " << folder << " to the user";
+    }
+
+    void TearDown() override
+    {
+        if (lock_file >= 0)
+            ::close(lock_file);
+    }
+
+    // A start of the user, with the options.
+    Running_start start(const QStringList& options)
+    {
+        return Running_start(data_home.path(), options,
+                             [this]
+                             {
+                                 if (user.needed && !user.become())
+                                     ::_exit(127);
+                             });
+    }
+
     const Other_user user;
-    if (user.needed && (user.uid == 0 || !user.can_run_starts()))
-        GTEST_SKIP() << "runs as root and cannot run the start as another user";
     const Temporary_folder data_home;
     const fs::path user_dir = data_home.path() / "Brenvik";
     const fs::path lock = Seeding_lock::lock_path(user_dir);
-    fs::create_directories(user_dir);
-    const int held = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0444);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-    for (const fs::path& folder : {data_home.path(), user_dir})
-        if (user.needed && ::chown(folder.c_str(), user.uid, user.gid) != 0)
-            FAIL() << "cannot give " << folder << " to the user";
-    const auto as_user = [&]
-    {
-        if (user.needed && !user.become())
-            ::_exit(127);
-    };
+    int lock_file = -1; // open for reading
+};
 
-    Running_start waiting(data_home.path(), {"--seeding-wait-ms=1000"}, as_user);
+TEST_F(Read_only_lock, is_waited_for_while_held_and_then_taken)
+{
+    ASSERT_EQ(::flock(lock_file, LOCK_EX | LOCK_NB), 0);
+    Running_start waiting = start({"--seeding-wait-ms=1000"});
     const Finished_start refused = waiting.finish();
     EXPECT_EQ(refused.code, 1);
     EXPECT_THAT(refused.errors,
                 ::testing::HasSubstr("Another start of Brenvik has been preparing the user folder"));
     EXPECT_FALSE(fs::exists(user_dir / "Brenvik.db")) << "seeded without the lock";
 
-    ::close(held);
-    Running_start taking(data_home.path(), {"--seeding-wait-ms=1000"}, as_user);
+    ::close(std::exchange(lock_file, -1));
+    Running_start taking = start({"--seeding-wait-ms=1000"});
     expect_every_start_came_up({taking.finish()}, user_dir);
     expect_seeded_whole_without_leftovers(user_dir);
 }
 
-TEST(Seeding, a_lock_file_that_may_only_be_read_is_done_without_where_a_lock_needs_writing)
+TEST_F(Read_only_lock, is_done_without_where_a_lock_needs_writing)
 {
-    const Other_user user;
-    if (user.needed && (user.uid == 0 || !user.can_run_starts()))
-        GTEST_SKIP() << "runs as root and cannot run the start as another user";
-    const Temporary_folder data_home;
-    const fs::path user_dir = data_home.path() / "Brenvik";
-    const fs::path lock = Seeding_lock::lock_path(user_dir);
-    fs::create_directories(user_dir);
-    const int made = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0444);
-    ASSERT_GE(made, 0);
-    ::close(made);
-    for (const fs::path& folder : {data_home.path(), user_dir})
-        if (user.needed && ::chown(folder.c_str(), user.uid, user.gid) != 0)
-            FAIL() << "cannot give " << folder << " to the user";
-
-    Running_start start(data_home.path(), {"--exclusive-lock-needs-writing"},
-                        [&]
-                        {
-                            if (user.needed && !user.become())
-                                ::_exit(127);
-                        });
-    const Finished_start finished = start.finish();
+    ::close(std::exchange(lock_file, -1));
+    Running_start starting = start({"--exclusive-lock-needs-writing"});
+    const Finished_start finished = starting.finish();
     expect_every_start_came_up({finished}, user_dir);
     EXPECT_THAT(finished.errors,
                 ::testing::HasSubstr("is prepared without its lock: its lock file cannot be opened"));
