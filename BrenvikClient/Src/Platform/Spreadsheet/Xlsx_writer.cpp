@@ -8,13 +8,11 @@
 #include <Kovra/Qt/Path.h>
 #include <Kovra/Qt/Xml.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
 #include <xlsxwriter.h>
 
-#include <clocale>
 #include <locale.h>
 #include <map>
 #include <memory>
