@@ -130,11 +130,8 @@ void copy_file(const fs::path& source, const fs::path& target)
 
 bool copy_file_when_missing(const fs::path& source, const fs::path& target)
 {
-    struct stat status;
-    if (::lstat(target.c_str(), &status) == 0)
+    if (Detail::is_name_taken(target))
         return false;
-    if (errno != ENOENT)
-        throw_error("Cannot create file", target, errno);
     return copied_beside(source, target)->commit_new();
 }
 

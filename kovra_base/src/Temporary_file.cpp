@@ -40,11 +40,8 @@ void sync_folder(const boost::filesystem::path& folder, const boost::filesystem:
 // something has. Another writer may take the name in between, unless the caller's lock keeps it out.
 bool rename_when_free(const std::string& from, const boost::filesystem::path& to)
 {
-    struct stat status;
-    if (::lstat(to.c_str(), &status) == 0)
+    if (is_name_taken(to))
         return false;
-    if (errno != ENOENT)
-        throw_error("Cannot create file", to, errno);
     if (std::rename(from.c_str(), to.c_str()) != 0)
         throw_error("Cannot create file", to, errno);
     return true;
@@ -74,6 +71,16 @@ bool rename_without_replacing(const std::string& from, const boost::filesystem::
 }
 
 } // namespace
+
+bool is_name_taken(const boost::filesystem::path& path)
+{
+    struct stat status;
+    if (::lstat(path.c_str(), &status) == 0)
+        return true;
+    if (errno != ENOENT)
+        throw_error("Cannot create file", path, errno);
+    return false;
+}
 
 Temporary_file::Temporary_file(const boost::filesystem::path& file, mode_t mode) : file_(file)
 {

@@ -12,6 +12,10 @@
 namespace Kovra::Filesystem::Detail
 {
 
+// Whether something (a file, a folder, a link even to nowhere) has the name path. Throws
+// boost::filesystem::filesystem_error ("Cannot create file") when that cannot be told.
+bool is_name_taken(const boost::filesystem::path& path);
+
 // A new file of an unused name (file's name with a suffix of its own) in the folder of file, open
 // for writing, removed when it goes unless it has been given file's name. While it is written the
 // file holds an exclusive lock (flock), by which remove_unused_temporary tells it from one that a
